@@ -1,0 +1,219 @@
+#include "platform/forms.h"
+
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+
+namespace zib {
+
+namespace {
+struct Registry {
+    std::map<std::type_index, Form*> instances;
+    QList<Form*> loaded;
+    QPointer<QMdiArea> area;
+    std::map<QString, std::function<void()>> openers;
+    std::function<void()> end;
+};
+Registry& reg()
+{
+    static Registry r;
+    return r;
+}
+} // namespace
+
+Form::Form(const QString& name, bool frameChild) : m_name(name), m_frameChild(frameChild)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_client = new QWidget(this);
+    m_client->setObjectName(name + QStringLiteral("_client"));
+    setCentralWidget(m_client);
+}
+
+Form::~Form() = default;
+
+void Form::SetClient(QWidget* client)
+{
+    m_client = client;
+    setCentralWidget(client);
+}
+
+void Form::applyGeometry()
+{
+    if (m_maximized)
+        return;
+    const int w = std::max(1, static_cast<int>(std::lround(TwipsToPixels(m_width))));
+    const int h = std::max(1, static_cast<int>(std::lround(TwipsToPixels(m_height))));
+    const int x = static_cast<int>(std::lround(TwipsToPixels(m_left)));
+    const int y = static_cast<int>(std::lround(TwipsToPixels(m_top)));
+    QWidget* outer = m_sub ? static_cast<QWidget*>(m_sub.data()) : this;
+    outer->resize(w, h);
+    outer->move(x, y);
+}
+
+void Form::SetLeft(double t) { m_left = t; applyGeometry(); }
+void Form::SetTop(double t) { m_top = t; applyGeometry(); }
+void Form::SetWidth(double t) { m_width = t; applyGeometry(); }
+void Form::SetHeight(double t) { m_height = t; applyGeometry(); }
+
+void Form::CentreOnScreen()
+{
+    m_left = (Screen::WidthTwips() - m_width) / 2;
+    m_top = (Screen::HeightTwips() - m_height) / 2;
+    applyGeometry();
+}
+
+void Form::SetMaximized()
+{
+    if (m_sub) {
+        m_sub->showMaximized();
+    } else if (!m_frameChild) {
+        // Without a window manager a maximised window keeps its old size, so
+        // give it the available screen first.
+        const QSize avail = Screen::AvailablePixels();
+        resize(avail);
+        move(0, 0);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    m_maximized = true;
+}
+
+void Form::SetBorderless()
+{
+    // Child windows of the frame are always placed without a border; a
+    // top-level window keeps its own frame so that it can be moved and closed.
+    m_borderless = true;
+}
+
+void Form::ShowForm()
+{
+    if (m_frameChild) {
+        QMdiArea* area = Forms::FrameArea();
+        if (area && !m_sub) {
+            m_sub = area->addSubWindow(this, Qt::FramelessWindowHint);
+            m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            m_sub->setWindowTitle(windowTitle());
+        }
+        if (m_sub) {
+            if (m_maximized)
+                m_sub->showMaximized();
+            else
+                m_sub->show();
+            area->setActiveSubWindow(m_sub);
+            return;
+        }
+    }
+    if (isVisible()) {
+        BringForward();
+        return;
+    }
+    if (m_maximized && !m_frameChild)
+        SetMaximized();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::BringForward()
+{
+    if (m_sub) {
+        if (auto* area = Forms::FrameArea())
+            area->setActiveSubWindow(m_sub);
+        return;
+    }
+    raise();
+    activateWindow();
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    // Closing a window by its title bar unloads it.
+    if (!m_unloading) {
+        e->ignore();
+        Forms::Unload(this);
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+
+Form* Forms::find(std::type_index key)
+{
+    auto it = reg().instances.find(key);
+    return it == reg().instances.end() ? nullptr : it->second;
+}
+
+void Forms::load(std::type_index key, Form* form)
+{
+    reg().instances[key] = form;
+    reg().loaded.append(form);
+    form->Form_Load();
+    // A child window of the frame shows as soon as it has loaded.
+    if (form->IsFrameChild() && reg().area && !form->IsUnloading())
+        form->ShowForm();
+}
+
+void Forms::Unload(Form* form)
+{
+    if (!form || form->m_unloading)
+        return;
+    form->m_unloading = true;
+    form->Form_Unload();
+    for (auto it = reg().instances.begin(); it != reg().instances.end(); ++it) {
+        if (it->second == form) {
+            reg().instances.erase(it);
+            break;
+        }
+    }
+    reg().loaded.removeAll(form);
+    form->hide();
+    if (form->m_sub) {
+        QMdiSubWindow* sub = form->m_sub;
+        if (auto* area = reg().area.data())
+            area->removeSubWindow(sub);
+        sub->hide();
+        sub->deleteLater();
+    }
+    form->deleteLater();
+}
+
+QList<Form*> Forms::Loaded() { return reg().loaded; }
+
+void Forms::SetFrameArea(QMdiArea* area) { reg().area = area; }
+QMdiArea* Forms::FrameArea() { return reg().area.data(); }
+
+void Forms::Register(const QString& name, std::function<void()> show) { reg().openers[name] = std::move(show); }
+
+bool Forms::ShowByName(const QString& name)
+{
+    auto it = reg().openers.find(name);
+    if (it == reg().openers.end())
+        return false;
+    it->second();
+    return true;
+}
+
+void Forms::EndProgram()
+{
+    if (reg().end) {
+        reg().end();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void Forms::SetEndProgram(std::function<void()> end) { reg().end = std::move(end); }
+
+void Forms::Reset()
+{
+    const auto loaded = reg().loaded;
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        Unload(*it);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reg().area = nullptr;
+}
+
+} // namespace zib

@@ -1,0 +1,44 @@
+#include "platform/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zib {
+
+namespace {
+struct State {
+    bool dialogs = false;
+    QList<ShownMessage> shown;
+};
+State& state()
+{
+    static State s;
+    return s;
+}
+} // namespace
+
+int MessageBoxes::Show(const QString& text, const QString& title)
+{
+    if (!state().dialogs || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        state().shown.append({text, title});
+    } else {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+    }
+    return vbOK;
+}
+
+void MessageBoxes::UseDialogs(bool on) { state().dialogs = on; }
+const QList<ShownMessage>& MessageBoxes::Shown() { return state().shown; }
+
+QStringList MessageBoxes::ShownTexts()
+{
+    QStringList texts;
+    for (const auto& m : state().shown)
+        texts << m.text;
+    return texts;
+}
+
+void MessageBoxes::ClearShown() { state().shown.clear(); }
+
+} // namespace zib

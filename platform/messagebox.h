@@ -1,0 +1,39 @@
+#pragma once
+// Message boxes go through one service: a real dialog in the program, a
+// recorder in tests (so a test can see "Enter Numeric" was shown without a
+// modal dialog blocking it).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zib {
+
+// The application's title, shown by boxes whose routine gives none.
+inline const QString AppTitle = QStringLiteral("ZIBORA");
+
+constexpr int vbOK = 1;
+
+struct ShownMessage {
+    QString text;
+    QString title;
+};
+
+class MessageBoxes {
+public:
+    // Shows a modal box with an OK button; returns the button pressed (vbOK).
+    static int Show(const QString& text, const QString& title = AppTitle);
+
+    // The program shows real dialogs; until then (and in tests) boxes are
+    // only recorded.
+    static void UseDialogs(bool on);
+
+    static const QList<ShownMessage>& Shown();
+    static QStringList ShownTexts();
+    static void ClearShown();
+};
+
+// Shorthand used by the windows: MsgBox("Enter Numeric").
+inline int MsgBox(const QString& text, const QString& title = AppTitle) { return MessageBoxes::Show(text, title); }
+
+} // namespace zib

@@ -1,0 +1,75 @@
+#pragma once
+// Fixed-record random-access files: records of one length, record n at byte
+// (n - 1) x length, a record beyond the end reads as zero bytes. Fields are
+// packed little-endian with no padding; texts are fixed-width Windows-1252,
+// blank-padded and cut to width on write, trimmed on read.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace zib {
+
+// Windows-1252 conversions (one byte per character; a character the code page
+// cannot hold is written as "?").
+QByteArray ToCp1252(const QString& text);
+QString FromCp1252(const QByteArray& bytes);
+
+// A record's bytes, with typed access at byte offsets.
+class RecordBuffer {
+public:
+    explicit RecordBuffer(int length = 0) : m_bytes(length, '\0') {}
+    explicit RecordBuffer(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    int Length() const { return static_cast<int>(m_bytes.size()); }
+    const QByteArray& Bytes() const { return m_bytes; }
+    QByteArray& Bytes() { return m_bytes; }
+
+    int32_t Int32(int offset) const;
+    int16_t Int16(int offset) const;
+    double Double(int offset) const;
+    // The field's text as stored (with its padding): FromCp1252 of the bytes.
+    QString RawText(int offset, int width) const;
+    // The field's text with blanks trimmed at both ends.
+    QString Text(int offset, int width) const;
+
+    void SetInt32(int offset, int32_t value);
+    void SetInt16(int offset, int16_t value);
+    void SetDouble(int offset, double value);
+    // Cut to width or padded with blanks.
+    void SetText(int offset, int width, const QString& text);
+
+private:
+    void check(int offset, int width) const;
+    QByteArray m_bytes;
+};
+
+// One open random-access file. Every operation throws RuntimeError on a
+// failure; the file closes when the object goes.
+class RecordFile {
+public:
+    // Opens (creating when missing) the file at a program path such as
+    // "C:\zibora\dba\errrepv0.dat" or a native path.
+    RecordFile(const QString& path, int recordLength);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    int RecordLength() const { return m_length; }
+    // Number of whole or partial records the file holds.
+    int64_t RecordsInFile() const;
+    int64_t SizeBytes() const { return m_file.size(); }
+
+    RecordBuffer Read(int64_t recordNumber);
+    void Write(int64_t recordNumber, const RecordBuffer& record);
+    void Close();
+
+private:
+    qint64 offsetOf(int64_t recordNumber) const;
+    QFile m_file;
+    int m_length;
+};
+
+} // namespace zib

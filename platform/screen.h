@@ -1,0 +1,28 @@
+#pragma once
+// Twips and the screen. Window layouts are worked out in twips (15 to a pixel
+// at 96 dpi) from the screen size, which tests can set.
+
+#include <QSize>
+
+namespace zib {
+
+constexpr int TwipsPerPixel = 15;
+
+inline double TwipsToPixels(double twips) { return twips / TwipsPerPixel; }
+inline double PixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
+
+class Screen {
+public:
+    // The screen size in twips (single precision, as the old runtime gave it).
+    static float WidthTwips();
+    static float HeightTwips();
+    // The screen size in pixels: the set size, or the primary screen's.
+    static QSize SizePixels();
+    // The available area of the primary screen in pixels (without panels).
+    static QSize AvailablePixels();
+    // Fixes the screen size (tests use 1024 x 768); an empty size reads the
+    // real screen again.
+    static void SetSizePixels(const QSize& pixels);
+};
+
+} // namespace zib

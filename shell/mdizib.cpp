@@ -1,0 +1,42 @@
+#include "shell/mdizib.h"
+
+#include "platform/runtime.h"
+#include "shell/common.h"
+
+#include <QMdiArea>
+
+namespace zib {
+
+MDIzib::MDIzib() : Form(QStringLiteral("MDIzib"))
+{
+    setWindowTitle(QStringLiteral("Welcome To ZIBORA"));
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("MDIzib_area"));
+    // The system's application-workspace colour.
+    m_area->setBackground(palette().brush(QPalette::Dark));
+    SetClient(m_area);
+    Forms::SetFrameArea(m_area);
+}
+
+MDIzib::~MDIzib()
+{
+    if (Forms::FrameArea() == m_area)
+        Forms::SetFrameArea(nullptr);
+}
+
+void MDIzib::Form_Load()
+{
+    ErrContext ctx;
+    ctx.Location = QStringLiteral("601:02");
+    try {
+        ScreenLayout L;
+        InitScreenLayout(L);
+        SetHeight(L.ScreenHeight);
+        SetWidth(L.ScreenWidth);
+        CentreOnScreen();
+    } catch (const RuntimeError&) {
+        // Stops silently; what was set stays set.
+    }
+}
+
+} // namespace zib
