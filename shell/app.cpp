@@ -6,7 +6,13 @@
 
 #include <QGuiApplication>
 
+// The pictures are compiled into the library; a static library needs them
+// pulled in by name.
+static void initAssets() { Q_INIT_RESOURCE(assets); }
+
 namespace zib {
+
+void InitAssets() { initAssets(); }
 
 void RegisterWindows()
 {
@@ -15,6 +21,7 @@ void RegisterWindows()
 
 void StartProgram()
 {
+    InitAssets();
     RegisterWindows();
     auto& frame = Forms::Get<MDIzib>();
     frame.ShowForm();

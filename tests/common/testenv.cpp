@@ -1,0 +1,58 @@
+#include "tests/common/testenv.h"
+
+#include "platform/drives.h"
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "platform/screen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace zibtest {
+
+namespace {
+QTemporaryDir& tempRoot()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+int& endRequests()
+{
+    static int n = 0;
+    return n;
+}
+} // namespace
+
+QString DriveRoot() { return tempRoot().path() + QStringLiteral("/drives"); }
+QString Native(const QString& programPath) { return zib::Drives::ToNative(programPath); }
+int EndRequests() { return endRequests(); }
+
+void ProcessEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Clean::SetUp()
+{
+    zib::Forms::Reset();
+    zib::MessageBoxes::UseDialogs(false);
+    zib::MessageBoxes::ClearShown();
+    zib::Screen::SetSizePixels(QSize(1024, 768));
+    QDir(DriveRoot()).removeRecursively();
+    QDir().mkpath(DriveRoot() + QStringLiteral("/C"));
+    zib::Drives::SetRoot(DriveRoot());
+    zib::Drives::ChDrive(QStringLiteral("C:"));
+    zib::Drives::ChDir(QStringLiteral("C:\\"));
+    zib::Forms::SetEndProgram([] { ++endRequests(); });
+    endRequests() = 0;
+}
+
+void Clean::TearDown()
+{
+    zib::Forms::Reset();
+    ProcessEvents();
+}
+
+} // namespace zibtest

@@ -1,0 +1,29 @@
+#pragma once
+// Test environment: every test program runs on the offscreen platform with a
+// 1024 x 768 screen, a temporary drive root (with drive C: ready) and a
+// message-box recorder; ending the program is recorded, not done.
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace zibtest {
+
+// The temporary drive root of this test program.
+QString DriveRoot();
+// The native path of a program path ("C:\zibora\dba\zibstu1.dat").
+QString Native(const QString& programPath);
+// How many times the program was asked to end.
+int EndRequests();
+
+// A fixture that starts each test from a clean state: no window loaded, no
+// message recorded, drive C: empty, the 1024 x 768 screen.
+class Clean : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// Runs the event loop briefly (posted events, deferred deletes).
+void ProcessEvents();
+
+} // namespace zibtest

@@ -1,0 +1,141 @@
+// Renders the windows' pictures (lesson banners, letter tiles) from real
+// fonts into assets/, writes the index of which window and control shows
+// which file, and the resource list that compiles them into the program.
+//
+//   zibora-pictures ASSETS_FOLDER
+//
+// Run it again after changing a picture set below; commit what it writes.
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTextStream>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    QString file;    // relative to the assets folder
+    QString window;  // the window that shows it
+    QString control; // the control, e.g. pic(3)
+    QString text;    // what it shows
+    QString family;  // the font it is drawn with
+    QSize size;      // pixels
+    QColor fore, back;
+    bool banner = false;
+};
+
+// The home screen's seven lesson banners: odd lessons 304 x 59 pixels, even
+// ones 328 x 60.
+std::vector<Picture> lessonBanners()
+{
+    const char* names[7] = {"English Capital Letters", "English Small Letters", "Hindi Vowels",
+                            "Hindi Consonants", "Telugu Vowels", "Telugu Consonants", "Numbers"};
+    const QColor backs[7] = {QColor(0x1f, 0x6f, 0xc9), QColor(0x2e, 0x9e, 0x4f), QColor(0xe0, 0x6c, 0x1a),
+                             QColor(0xc2, 0x2f, 0x5e), QColor(0x7b, 0x3f, 0xb8), QColor(0x0f, 0x8c, 0x8c),
+                             QColor(0xb8, 0x86, 0x0b)};
+    std::vector<Picture> out;
+    for (int i = 1; i <= 7; ++i) {
+        Picture p;
+        p.file = QStringLiteral("banners/lesson%1.png").arg(i);
+        p.window = QStringLiteral("fzibhom1");
+        p.control = QStringLiteral("pic(%1)").arg(i);
+        p.text = QString::fromLatin1(names[i - 1]);
+        p.family = QStringLiteral("DejaVu Sans");
+        p.size = (i % 2) ? QSize(304, 59) : QSize(328, 60);
+        p.fore = Qt::white;
+        p.back = backs[i - 1];
+        p.banner = true;
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Draws the text as large as fits, centred.
+void drawFitted(QPainter& painter, const QRect& box, const QString& text, QFont font)
+{
+    int px = box.height();
+    for (; px > 6; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics fm(font);
+        const QRect r = fm.tightBoundingRect(text);
+        if (r.width() <= box.width() && r.height() <= box.height())
+            break;
+    }
+    font.setPixelSize(px);
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+QImage render(const Picture& p)
+{
+    QImage img(p.size, QImage::Format_RGB32);
+    QPainter painter(&img);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (p.banner) {
+        QLinearGradient g(0, 0, 0, p.size.height());
+        g.setColorAt(0, p.back.lighter(135));
+        g.setColorAt(1, p.back.darker(115));
+        painter.fillRect(img.rect(), g);
+        painter.setPen(QPen(p.back.darker(160), 2));
+        painter.drawRect(img.rect().adjusted(1, 1, -1, -1));
+        QFont f(p.family);
+        f.setBold(true);
+        painter.setPen(p.fore);
+        drawFitted(painter, img.rect().adjusted(10, 8, -10, -8), p.text, f);
+    } else {
+        painter.fillRect(img.rect(), p.back);
+        painter.setPen(QPen(p.back.darker(140), 1));
+        painter.drawRect(img.rect().adjusted(0, 0, -1, -1));
+        painter.setPen(p.fore);
+        drawFitted(painter, img.rect().adjusted(3, 3, -3, -3), p.text, QFont(p.family));
+    }
+    painter.end();
+    return img;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zibora-pictures ASSETS_FOLDER\n");
+        return 2;
+    }
+    const QDir assets(QString::fromLocal8Bit(argv[1]));
+
+    std::vector<Picture> all = lessonBanners();
+
+    QFile index(assets.filePath(QStringLiteral("index.tsv")));
+    QFile qrc(assets.filePath(QStringLiteral("assets.qrc")));
+    if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate) || !qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write the index in %s\n", argv[1]);
+        return 1;
+    }
+    QTextStream idx(&index);
+    QTextStream res(&qrc);
+    idx << "window\tcontrol\tfile\tshows\n";
+    res << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
+    for (const Picture& p : all) {
+        const QString path = assets.filePath(p.file);
+        QDir().mkpath(QFileInfo(path).path());
+        if (!render(p).save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        idx << p.window << '\t' << p.control << '\t' << p.file << '\t' << p.text << '\n';
+        res << "  <file>" << p.file << "</file>\n";
+    }
+    res << "</qresource>\n</RCC>\n";
+    std::printf("%zu pictures written to %s\n", all.size(), argv[1]);
+    return 0;
+}
