@@ -1,6 +1,7 @@
 // Renders the windows' pictures (lesson banners, letter tiles) from real
-// fonts into assets/, writes the index of which window and control shows
-// which file, and the resource list that compiles them into the program.
+// fonts into assets/, with an index.tsv in each picture folder that says
+// which window and control shows which file. The build compiles every
+// picture under assets/ into the program.
 //
 //   zibora-pictures ASSETS_FOLDER
 //
@@ -14,8 +15,8 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTextStream>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -115,16 +116,8 @@ int main(int argc, char** argv)
 
     std::vector<Picture> all = lessonBanners();
 
-    QFile index(assets.filePath(QStringLiteral("index.tsv")));
-    QFile qrc(assets.filePath(QStringLiteral("assets.qrc")));
-    if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate) || !qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write the index in %s\n", argv[1]);
-        return 1;
-    }
-    QTextStream idx(&index);
-    QTextStream res(&qrc);
-    idx << "window\tcontrol\tfile\tshows\n";
-    res << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/assets\">\n";
+    // One index per picture folder.
+    std::map<QString, QString> indexes;
     for (const Picture& p : all) {
         const QString path = assets.filePath(p.file);
         QDir().mkpath(QFileInfo(path).path());
@@ -132,10 +125,18 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-        idx << p.window << '\t' << p.control << '\t' << p.file << '\t' << p.text << '\n';
-        res << "  <file>" << p.file << "</file>\n";
+        QString& idx = indexes[QFileInfo(p.file).path()];
+        if (idx.isEmpty())
+            idx = QStringLiteral("window\tcontrol\tfile\tshows\n");
+        idx += p.window + u'\t' + p.control + u'\t' + QFileInfo(p.file).fileName() + u'\t' + p.text + u'\n';
     }
-    res << "</qresource>\n</RCC>\n";
+    for (const auto& [folder, text] : indexes) {
+        QFile index(assets.filePath(folder + QStringLiteral("/index.tsv")));
+        if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate) || index.write(text.toUtf8()) < 0) {
+            std::fprintf(stderr, "cannot write the index of %s\n", qPrintable(folder));
+            return 1;
+        }
+    }
     std::printf("%zu pictures written to %s\n", all.size(), argv[1]);
     return 0;
 }
