@@ -31,8 +31,8 @@ QSize Screen::AvailablePixels()
     return QSize(1024, 768);
 }
 
-float Screen::WidthTwips() { return static_cast<float>(SizePixels().width() * TwipsPerPixel); }
-float Screen::HeightTwips() { return static_cast<float>(SizePixels().height() * TwipsPerPixel); }
+float Screen::WidthTwips() { return static_cast<float>(double(SizePixels().width()) * TwipsPerPixel); }
+float Screen::HeightTwips() { return static_cast<float>(double(SizePixels().height()) * TwipsPerPixel); }
 
 void Screen::SetSizePixels(const QSize& pixels) { fixedSize() = pixels; }
 

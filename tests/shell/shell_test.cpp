@@ -1,0 +1,418 @@
+// The start-up shell: layout figures on the reference screen, the start
+// screen's animation, the home screen, the data-file table, the error log and
+// unloading every window.
+
+#include "platform/controls.h"
+#include "platform/drives.h"
+#include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "platform/recordfile.h"
+#include "platform/screen.h"
+#include "shell/common.h"
+#include "shell/fcomsav1.h"
+#include "shell/fzibhom1.h"
+#include "shell/fzibsta1.h"
+#include "shell/mdizib.h"
+#include "tests/common/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
+#include <QtEndian>
+
+using namespace zib;
+using zibtest::Native;
+
+namespace {
+
+class Shell : public zibtest::Clean {};
+
+QByteArray readFile(const QString& programPath)
+{
+    QFile f(Native(programPath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString kLog = QStringLiteral("C:\\zibora\\dba\\errrepv0.dat");
+
+// One error-log record as the log format lays it out.
+QByteArray logRecord(int32_t count, const QByteArray& serial, const QByteArray& message)
+{
+    QByteArray r(150, ' ');
+    qToLittleEndian<qint32>(count, r.data());
+    QByteArray s = serial.left(20);
+    s.append(QByteArray(20 - s.size(), ' '));
+    r.replace(4, 20, s);
+    QByteArray m = message.left(100);
+    m.append(QByteArray(100 - m.size(), ' '));
+    r.replace(24, 100, m);
+    return r;
+}
+
+void report(const QString& message)
+{
+    ErrContext ctx;
+    ctx.Message = message;
+    ErrorReport(ctx);
+}
+
+} // namespace
+
+TEST_F(Shell, ScreenLayoutFromTheScreenSize)
+{
+    const struct {
+        QSize pixels;
+        int32_t width, height, unitX, unitY;
+    } cases[] = {
+        {QSize(1024, 768), 15345, 11508, 77, 115}, // 15360 x 11520 twips
+        {QSize(800, 600), 11988, 8991, 60, 90},    // 12000 x 9000 twips
+    };
+    for (const auto& c : cases) {
+        Screen::SetSizePixels(c.pixels);
+        ScreenLayout L;
+        L.TempTop = 7;
+        InitScreenLayout(L);
+        EXPECT_EQ(L.ScreenWidth, c.width);
+        EXPECT_EQ(L.ScreenHeight, c.height);
+        EXPECT_EQ(L.UnitX, c.unitX);
+        EXPECT_EQ(L.UnitY, c.unitY);
+        EXPECT_EQ(L.ScaleModeValue, 1);
+        EXPECT_EQ(L.TempTop, 7); // left as it was
+    }
+}
+
+TEST_F(Shell, StartScreenLayoutAndSlidingLabels)
+{
+    auto& start = Forms::Get<fzibsta1>();
+    // The layout of the load, from the reference screen's record.
+    ScreenLayout L;
+    InitScreenLayout(L);
+    LayoutStartForm(L);
+    EXPECT_EQ(L.UnitY, 115);
+    EXPECT_EQ(L.UnitX, 153);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Twips::Height(start.lblsta[i]), 1495);
+        EXPECT_EQ(Twips::Width(start.lblsta[i]), 7650);
+        EXPECT_EQ(Twips::Left(start.lblsta[i]), 459);
+    }
+    EXPECT_EQ(Twips::Top(start.lblsta[0]), 1150);
+    EXPECT_EQ(Twips::Top(start.lblsta[1]), 8625);
+    EXPECT_EQ(Twips::Height(start.lblsta[2]), 2070);
+    EXPECT_EQ(Twips::Width(start.lblsta[2]), 7650);
+    EXPECT_TRUE(start.tmr1->isActive());
+    EXPECT_TRUE(start.tmr2->isActive());
+    EXPECT_EQ(Drives::CurrentDrive(), QStringLiteral("C:"));
+    EXPECT_EQ(Drives::CurrentFolder(), QStringLiteral("C:\\"));
+
+    // Ticks 1, 2, 170, 171 and 172 (back at the start).
+    const std::map<int, std::pair<double, double>> expected = {
+        {1, {589, 14783}}, {2, {751, 14621}}, {170, {27967, -12595}}, {171, {28129, -12757}}, {172, {589, 14783}}};
+    for (int tick = 1; tick <= 172; ++tick) {
+        start.tmr1_Timer();
+        if (auto it = expected.find(tick); it != expected.end()) {
+            EXPECT_EQ(Twips::Left(start.lblsta[0]), it->second.first) << "tick " << tick;
+            EXPECT_EQ(Twips::Left(start.lblsta[1]), it->second.second) << "tick " << tick;
+        }
+    }
+    EXPECT_EQ(start.SlideStep, 1);
+    EXPECT_EQ(Twips::Top(start.lblsta[0]), 1150); // tops stay
+}
+
+TEST_F(Shell, StartScreenCirclingLabel)
+{
+    auto& start = Forms::Get<fzibsta1>();
+    const std::map<int, std::pair<double, double>> expected = {
+        {0, {1848, 4600}}, {1, {2698, 3045}}, {2, {4465, 2920}}, {3, {5526, 4339}}, {360, {4220, 2828}}};
+    for (int angle = 0; angle <= 360; ++angle) {
+        ASSERT_EQ(start.OrbitAngle, angle);
+        start.tmr2_Timer();
+        if (auto it = expected.find(angle); it != expected.end()) {
+            EXPECT_EQ(Twips::Left(start.lblsta[2]), it->second.first) << "angle " << angle;
+            EXPECT_EQ(Twips::Top(start.lblsta[2]), it->second.second) << "angle " << angle;
+        }
+    }
+    EXPECT_EQ(start.OrbitAngle, 0); // after 360 the angle starts again
+    start.tmr2_Timer();
+    EXPECT_EQ(Twips::Left(start.lblsta[2]), 1848);
+}
+
+TEST_F(Shell, AnimationOutOfRangeSkipsTheTick)
+{
+    auto& start = Forms::Get<fzibsta1>();
+    start.tmr2_Timer();
+    const double left = Twips::Left(start.lblsta[2]);
+    Screen::SetSizePixels(QSize(2000000000, 768)); // far beyond the 32-bit twips range
+    EXPECT_NO_THROW(start.tmr1_Timer());
+    EXPECT_NO_THROW(start.tmr2_Timer());
+    EXPECT_EQ(Twips::Left(start.lblsta[2]), left);
+}
+
+TEST_F(Shell, HomeScreenLayout)
+{
+    auto& home = Forms::Get<fzibhom1>();
+    const double tops[3] = {154, 847, 1540};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Twips::Left(home.lblsol[i]), 3052);
+        EXPECT_EQ(Twips::Width(home.lblsol[i]), 9240);
+        EXPECT_EQ(Twips::Height(home.lblsol[i]), 616);
+        EXPECT_EQ(Twips::Top(home.lblsol[i]), tops[i]);
+    }
+    const struct {
+        int index;
+        double left, top, width;
+    } banners[] = {{1, 3052, 2731, 4585}, {3, 3052, 3785, 4585}, {5, 3052, 4839, 4585}, {7, 3052, 5893, 4585},
+                   {2, 7352, 2731, 4940}, {4, 7352, 3785, 4940}, {6, 7352, 4839, 4940}};
+    for (const auto& b : banners) {
+        EXPECT_EQ(Twips::Left(home.pic[b.index]), b.left) << b.index;
+        EXPECT_EQ(Twips::Top(home.pic[b.index]), b.top) << b.index;
+        EXPECT_EQ(Twips::Width(home.pic[b.index]), b.width) << b.index;
+        EXPECT_EQ(Twips::Height(home.pic[b.index]), 900) << b.index;
+        EXPECT_TRUE(home.pic[b.index]->HasPicture()) << b.index;
+    }
+    EXPECT_EQ(home.txtdrv->text(), QStringLiteral("C:"));
+    EXPECT_TRUE(home.mnudrv[3]->isChecked());
+    EXPECT_TRUE(home.txtdrv->isHidden());
+    EXPECT_EQ(home.lblsol[0]->text(), QStringLiteral("ZIBORA  "));
+    EXPECT_EQ(home.lblsol[1]->toolTip(), QStringLiteral("Click Me"));
+}
+
+TEST_F(Shell, DriveMenuIsARadioGroupAndBackStartResetsIt)
+{
+    auto& home = Forms::Get<fzibhom1>();
+    home.mnudrv[5]->trigger(); // a user's click on "E:"
+    for (int i = 1; i <= 26; ++i)
+        EXPECT_EQ(home.mnudrv[i]->isChecked(), i == 5) << i;
+    EXPECT_EQ(home.txtdrv->text(), QStringLiteral("E:"));
+    EXPECT_EQ(home.mnudrv[26]->text(), QStringLiteral("Z:"));
+
+    home.mnuback_Click();
+    zibtest::ProcessEvents();
+    EXPECT_FALSE(Forms::IsLoaded<fzibhom1>());
+    Forms::Get<fzibsta1>().mnustart_Click();
+    auto& again = Forms::Get<fzibhom1>();
+    EXPECT_EQ(again.txtdrv->text(), QStringLiteral("C:"));
+    EXPECT_TRUE(again.mnudrv[3]->isChecked());
+    EXPECT_FALSE(again.mnudrv[5]->isChecked());
+}
+
+TEST_F(Shell, StartBackAndExitInTheFrame)
+{
+    auto& frame = Forms::Get<MDIzib>();
+    frame.ShowForm();
+    auto& start = Forms::Show<fzibsta1>();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Welcome To ZIBORA"));
+    ASSERT_EQ(frame.Area()->subWindowList().size(), 1);
+
+    // A click on a label is not a click on the background.
+    QTest::mouseClick(start.lblsta[0], Qt::LeftButton);
+    EXPECT_FALSE(Forms::IsLoaded<fzibhom1>());
+    QTest::mouseClick(start.Client(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(Forms::IsLoaded<fzibhom1>());
+    EXPECT_EQ(frame.Area()->subWindowList().size(), 2);
+    EXPECT_EQ(frame.Area()->activeSubWindow()->widget(), Forms::IfLoaded<fzibhom1>());
+
+    // A second Start only brings the home screen forward.
+    auto* home = Forms::IfLoaded<fzibhom1>();
+    start.mnustart_Click();
+    EXPECT_EQ(Forms::IfLoaded<fzibhom1>(), home);
+
+    home->mnuback_Click();
+    zibtest::ProcessEvents();
+    EXPECT_EQ(frame.Area()->subWindowList().size(), 1);
+    EXPECT_EQ(frame.Area()->subWindowList().first()->widget(), &start);
+
+    start.mnuexit_Click();
+    EXPECT_EQ(zibtest::EndRequests(), 1);
+    EXPECT_TRUE(Forms::IsLoaded<fzibsta1>()); // Exit unloads nothing
+}
+
+namespace {
+// Stand-ins for two boards: top-level windows that note when they unload.
+QStringList unloadOrder;
+class BoardA : public Form {
+public:
+    BoardA() : Form(QStringLiteral("BoardA")) {}
+    void Form_Unload() override { unloadOrder << Name(); }
+};
+class BoardB : public Form {
+public:
+    BoardB() : Form(QStringLiteral("BoardB")) {}
+    void Form_Unload() override { unloadOrder << Name(); }
+};
+} // namespace
+
+TEST_F(Shell, UnloadAllFormsLastLoadedFirstAndExit)
+{
+    auto& frame = Forms::Get<MDIzib>();
+    frame.ShowForm();
+    Forms::Show<fzibsta1>();
+    Forms::Show<fzibhom1>();
+    Forms::Show<BoardA>();
+    Forms::Show<BoardB>();
+    QStringList names;
+    for (Form* f : Forms::Loaded())
+        names << f->Name();
+    EXPECT_EQ(names, (QStringList{"MDIzib", "fzibsta1", "fzibhom1", "BoardA", "BoardB"}));
+
+    unloadOrder.clear();
+    QObject::connect(Forms::IfLoaded<fzibhom1>(), &QObject::destroyed, [] { unloadOrder << "fzibhom1"; });
+    Forms::IfLoaded<fzibhom1>()->mnuexit_Click();
+    zibtest::ProcessEvents();
+    EXPECT_TRUE(Forms::Loaded().isEmpty());
+    EXPECT_EQ(unloadOrder.mid(0, 2), (QStringList{"BoardB", "BoardA"}));
+    EXPECT_EQ(zibtest::EndRequests(), 1);
+}
+
+TEST_F(Shell, BannersOpenOnlyBuiltWindows)
+{
+    auto& home = Forms::Get<fzibhom1>();
+    int opened = 0;
+    Forms::Register(QStringLiteral("fzibhinv01"), [&] { ++opened; });
+    home.pic_Click(3);
+    EXPECT_EQ(opened, 1);
+    home.pic_Click(4); // not registered: nothing happens, no message
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+}
+
+TEST_F(Shell, DataFileTable)
+{
+    FileDescriptor fd;
+    fd.TableIndex = 12;
+    EXPECT_EQ(PopFileData(fd), 1); // creates the folders, the file is not there yet
+    EXPECT_EQ(fd.FileName, kLog);
+    EXPECT_EQ(fd.RecordLength, 150);
+    EXPECT_TRUE(QDir(Native("C:\\zibora\\dba")).exists());
+    { RecordFile open(fd.FileName, fd.RecordLength); }
+    EXPECT_EQ(PopFileData(fd), 0);
+
+    fd.TableIndex = 18;
+    PopFileData(fd);
+    EXPECT_EQ(fd.FileName, QStringLiteral("C:\\zibora\\dba\\zibstu1.dat"));
+    EXPECT_EQ(fd.RecordLength, 600);
+
+    for (int16_t bad : {int16_t(21), int16_t(-1)}) {
+        MessageBoxes::ClearShown();
+        fd.TableIndex = bad;
+        EXPECT_EQ(PopFileData(fd), 1);
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"POP_FILE_DATA:ERROR"});
+        EXPECT_EQ(fd.FileName, QStringLiteral("C:\\zibora\\dba\\zibstu1.dat")); // kept
+    }
+    MessageBoxes::ClearShown();
+    fd.TableIndex = 5;
+    EXPECT_EQ(PopFileData(fd), 1);
+    EXPECT_TRUE(fd.FileName.isEmpty());
+    EXPECT_EQ(fd.RecordLength, 0);
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+}
+
+TEST_F(Shell, IsFileMissing)
+{
+    QDir().mkpath(Native("C:\\zibora\\dba"));
+    QFile f(Native("C:\\zibora\\dba\\zibstu1.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const struct {
+        const char* path;
+        int16_t missing;
+    } cases[] = {
+        {"  C:\\zibora\\dba\\zibstu1.dat  ", 0}, // blank-padded
+        {"c:\\zibora\\dba\\zibstu1.dat", 0},
+        {"C:\\zibora\\dba", 1},                  // a folder
+        {"C:\\zibora\\dba\\nothing.dat", 1},
+        {"", 1},
+        {"   ", 1},
+        {"A:\\zibora\\aud\\engc\\eng-a.wma", 1}, // a drive that is not ready
+        {"C:\\..\\..\\etc\\passwd", 1},          // never leaves the drive
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsFileMissing(QString::fromLatin1(c.path)), c.missing) << c.path;
+}
+
+TEST_F(Shell, ErrorLogRecordsAfterTheFirstSecondAndTenthReport)
+{
+    ErrContext ctx;
+    ctx.Message = QStringLiteral("  first failure  ");
+    MessageBoxRoutine(ctx);
+    auto* window = Forms::IfLoaded<fcomsav1>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->lbl1->text(), QStringLiteral("first failure"));
+    EXPECT_TRUE(window->Timer1->isActive());
+    EXPECT_EQ(window->Timer1->interval(), 3000);
+
+    QByteArray zeros13(13, '\0');
+    const QByteArray rec1 = logRecord(1, "S.No:1:" + zeros13, "first failure");
+    EXPECT_EQ(readFile(kLog), rec1);
+
+    report(QStringLiteral("second"));
+    QByteArray expected = logRecord(2, "S.No:1:" + zeros13, "first failure");
+    expected += logRecord(2, "S.No:2:S.No:1:" + QByteArray(6, '\0'), "second");
+    EXPECT_EQ(readFile(kLog), expected);
+
+    for (int n = 3; n <= 10; ++n)
+        report(QStringLiteral("failure %1").arg(n));
+    const QByteArray log = readFile(kLog);
+    ASSERT_EQ(log.size(), 1500);
+    EXPECT_EQ(log.mid(0, 150), logRecord(10, "S.No:1:" + zeros13, "first failure"));
+    EXPECT_EQ(log.mid(1350, 150), logRecord(10, "S.No:10:S.No:1:" + QByteArray(5, '\0'), "failure 10"));
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+
+    // A long message is logged cut to 100 characters and shown whole.
+    ctx.Message = QString(130, u'x');
+    MessageBoxRoutine(ctx);
+    EXPECT_EQ(window->lbl1->text().size(), 130);
+    EXPECT_EQ(readFile(kLog).mid(1500 + 24, 100), QByteArray(100, 'x'));
+
+    // The window closes 3000 ms after it loaded, not after the last message.
+    window->Timer1_Timer();
+    zibtest::ProcessEvents();
+    EXPECT_FALSE(Forms::IsLoaded<fcomsav1>());
+}
+
+TEST_F(Shell, ErrorLogFailuresLeaveEverythingAsItWas)
+{
+    // The data folder cannot be created: "C:\zibora" is a file.
+    {
+        QFile blocker(Native("C:\\zibora"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    ErrContext ctx;
+    ctx.Message = QStringLiteral("cannot log");
+    MessageBoxRoutine(ctx);
+    EXPECT_TRUE(Forms::IsLoaded<fcomsav1>()); // the window appears first
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"ErrorReportNotResponding"});
+    EXPECT_EQ(ctx.Result, vbOK);
+    QFile::remove(Native("C:\\zibora"));
+    QDir().mkpath(Native("C:\\zibora\\dba"));
+
+    // Damaged logs: shorter than a record, a count at the end of the 32-bit
+    // range, a count that points far beyond the records held.
+    const QByteArray damaged[] = {
+        QByteArray(40, 'x'),
+        logRecord(INT32_MAX, "S.No:1:", "m"),
+        logRecord(1000000, "S.No:1:", "m"),
+        logRecord(-3, "S.No:1:", "m"),
+    };
+    for (const QByteArray& bytes : damaged) {
+        QFile f(Native(kLog));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        MessageBoxes::ClearShown();
+        ErrContext c;
+        c.Message = QStringLiteral("x");
+        EXPECT_EQ(ErrorReport(c), 1);
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"ErrorReportNotResponding"});
+        EXPECT_EQ(readFile(kLog), bytes);
+    }
+
+    // No drive C: at all.
+    QDir(zibtest::DriveRoot() + "/C").removeRecursively();
+    MessageBoxes::ClearShown();
+    ErrContext c;
+    EXPECT_EQ(ErrorReport(c), 1);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"ErrorReportNotResponding"});
+}
