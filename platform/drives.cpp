@@ -73,7 +73,8 @@ QString Drives::ToNative(const QString& path)
         letter = cur.isEmpty() ? QChar(u'C') : cur[0].toUpper();
         rest = cur.mid(2) + u'\\' + p;
     }
-    if (!IsReady(letter))
+    // A colon names a drive and nothing else.
+    if (rest.contains(u':') || !IsReady(letter))
         return {};
 
     // Resolve the parts without ever leaving the drive's folder.

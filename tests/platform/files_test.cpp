@@ -1,0 +1,89 @@
+// Drive letters and fixed-record files.
+
+#include "platform/drives.h"
+#include "platform/recordfile.h"
+#include "platform/runtime.h"
+#include "tests/common/testenv.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace zib;
+
+namespace {
+class Files : public zibtest::Clean {};
+} // namespace
+
+TEST_F(Files, DriveLettersMapToFoldersUnderTheRoot)
+{
+    const QString root = zibtest::DriveRoot();
+    QDir().mkpath(root + "/E");
+    const struct {
+        const char* path;
+        QString native;
+    } cases[] = {
+        {"C:\\zibora\\dba\\zibstu1.dat", root + "/C/zibora/dba/zibstu1.dat"},
+        {"c:/zibora/x.dat", root + "/C/zibora/x.dat"},
+        {"E:\\zibora\\aud\\engc\\eng-a.wma", root + "/E/zibora/aud/engc/eng-a.wma"},
+        {"\\zibora\\a.jpg", root + "/C/zibora/a.jpg"},        // the current drive
+        {"zibora\\a.jpg", root + "/C/zibora/a.jpg"},          // the current folder C:\ .
+        {"C:\\zibora\\..\\school.jpg", root + "/C/school.jpg"},
+        {"C:\\..\\outside", QString()},                       // never leaves the drive
+        {"D:\\zibora\\a.jpg", QString()},                     // not ready
+        {"1:\\x", QString()},
+        {"/home/teacher/logo.png", "/home/teacher/logo.png"}, // a native path passes through
+        {"", QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Drives::ToNative(QString::fromLatin1(c.path)), c.native) << c.path;
+    EXPECT_TRUE(Drives::IsReady(u'c'));
+    EXPECT_FALSE(Drives::IsReady(u'A'));
+}
+
+TEST_F(Files, RecordsAreReadAndWrittenByNumber)
+{
+    QDir().mkpath(zibtest::Native("C:\\data"));
+    const QString path = QStringLiteral("C:\\data\\t.dat");
+    {
+        RecordFile f(path, 8);
+        EXPECT_EQ(f.RecordsInFile(), 0);
+        EXPECT_EQ(f.Read(3).Bytes(), QByteArray(8, '\0')); // beyond the end: zeros
+        RecordBuffer r(8);
+        r.SetInt32(0, -2);
+        r.SetInt16(4, 0x1234);
+        r.SetText(6, 2, QStringLiteral("abc"));
+        f.Write(3, r); // records 1 and 2 are zero-filled
+        EXPECT_EQ(f.RecordsInFile(), 3);
+        EXPECT_THROW(f.Read(0), RuntimeError);
+        EXPECT_THROW(f.Write(1, RecordBuffer(7)), RuntimeError);
+    }
+    QFile raw(zibtest::Native(path));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.readAll(), QByteArray(16, '\0') + QByteArray::fromHex("feffffff34126162"));
+
+    // A file that ends inside a record reads the rest as zeros.
+    raw.close();
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    raw.write("\x01\x02\x03", 3);
+    raw.close();
+    RecordFile f(path, 8);
+    EXPECT_EQ(f.Read(1).Bytes(), QByteArray::fromHex("0102030000000000"));
+    EXPECT_THROW(RecordFile(QStringLiteral("Q:\\none.dat"), 8), RuntimeError);
+}
+
+TEST_F(Files, TextFieldsAreWindows1252BlankPaddedAndCut)
+{
+    RecordBuffer r(12);
+    r.SetText(0, 6, QStringLiteral("€é"));
+    EXPECT_EQ(r.Bytes().left(6), QByteArray("\x80\xe9    ", 6));
+    EXPECT_EQ(r.Text(0, 6), QStringLiteral("€é"));
+    r.SetText(6, 6, QStringLiteral("  abcdefgh"));
+    EXPECT_EQ(r.Bytes().mid(6), QByteArray("  abcd"));
+    EXPECT_EQ(r.Text(6, 6), QStringLiteral("abcd"));
+    r.SetText(0, 6, QStringLiteral("अ")); // not in the code page
+    EXPECT_EQ(r.Bytes().left(1), QByteArray("?"));
+    r.SetDouble(0, 12.5);
+    EXPECT_EQ(r.Double(0), 12.5);
+    EXPECT_THROW(r.Int32(10), RuntimeError);
+    EXPECT_EQ(FromCp1252(ToCp1252(QStringLiteral("Ž™…"))), QStringLiteral("Ž™…"));
+}
