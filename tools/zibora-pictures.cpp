@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -30,6 +31,7 @@ struct Picture {
     QSize size;      // pixels
     QColor fore, back;
     bool banner = false;
+    int pixelSize = 0; // the text's size in pixels; 0 = as large as fits
 };
 
 // The home screen's seven lesson banners: odd lessons 304 x 59 pixels, even
@@ -55,24 +57,40 @@ std::vector<Picture> lessonBanners()
         p.banner = true;
         out.push_back(p);
     }
+    // One text size for all banners: the largest at which every name fits.
+    int px = 1000;
+    for (const Picture& p : out) {
+        QFont f(p.family);
+        f.setBold(true);
+        px = std::min(px, fittedSize(bannerTextBox(p.size), p.text, f));
+    }
+    for (Picture& p : out)
+        p.pixelSize = px;
     return out;
 }
 
-// Draws the text as large as fits, centred.
-void drawFitted(QPainter& painter, const QRect& box, const QString& text, QFont font)
+// The largest text size in pixels at which the text fits the box.
+int fittedSize(const QRect& box, const QString& text, QFont font)
 {
     int px = box.height();
     for (; px > 6; --px) {
         font.setPixelSize(px);
-        const QFontMetrics fm(font);
-        const QRect r = fm.tightBoundingRect(text);
+        const QRect r = QFontMetrics(font).tightBoundingRect(text);
         if (r.width() <= box.width() && r.height() <= box.height())
             break;
     }
-    font.setPixelSize(px);
+    return px;
+}
+
+// Draws the text centred, at the given size or as large as fits.
+void drawFitted(QPainter& painter, const QRect& box, const QString& text, QFont font, int pixelSize = 0)
+{
+    font.setPixelSize(pixelSize > 0 ? pixelSize : fittedSize(box, text, font));
     painter.setFont(font);
     painter.drawText(box, Qt::AlignCenter, text);
 }
+
+QRect bannerTextBox(const QSize& size) { return QRect(QPoint(0, 0), size).adjusted(10, 8, -10, -8); }
 
 QImage render(const Picture& p)
 {
@@ -90,7 +108,7 @@ QImage render(const Picture& p)
         QFont f(p.family);
         f.setBold(true);
         painter.setPen(p.fore);
-        drawFitted(painter, img.rect().adjusted(10, 8, -10, -8), p.text, f);
+        drawFitted(painter, bannerTextBox(p.size), p.text, f, p.pixelSize);
     } else {
         painter.fillRect(img.rect(), p.back);
         painter.setPen(QPen(p.back.darker(140), 1));
