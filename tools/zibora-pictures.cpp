@@ -34,6 +34,29 @@ struct Picture {
     int pixelSize = 0; // the text's size in pixels; 0 = as large as fits
 };
 
+// The largest text size in pixels at which the text fits the box.
+int fittedSize(const QRect& box, const QString& text, QFont font)
+{
+    int px = box.height();
+    for (; px > 6; --px) {
+        font.setPixelSize(px);
+        const QRect r = QFontMetrics(font).tightBoundingRect(text);
+        if (r.width() <= box.width() && r.height() <= box.height())
+            break;
+    }
+    return px;
+}
+
+// Draws the text centred, at the given size or as large as fits.
+void drawFitted(QPainter& painter, const QRect& box, const QString& text, QFont font, int pixelSize = 0)
+{
+    font.setPixelSize(pixelSize > 0 ? pixelSize : fittedSize(box, text, font));
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+QRect bannerTextBox(const QSize& size) { return QRect(QPoint(0, 0), size).adjusted(10, 8, -10, -8); }
+
 // The home screen's seven lesson banners: odd lessons 304 x 59 pixels, even
 // ones 328 x 60.
 std::vector<Picture> lessonBanners()
@@ -69,28 +92,7 @@ std::vector<Picture> lessonBanners()
     return out;
 }
 
-// The largest text size in pixels at which the text fits the box.
-int fittedSize(const QRect& box, const QString& text, QFont font)
-{
-    int px = box.height();
-    for (; px > 6; --px) {
-        font.setPixelSize(px);
-        const QRect r = QFontMetrics(font).tightBoundingRect(text);
-        if (r.width() <= box.width() && r.height() <= box.height())
-            break;
-    }
-    return px;
-}
 
-// Draws the text centred, at the given size or as large as fits.
-void drawFitted(QPainter& painter, const QRect& box, const QString& text, QFont font, int pixelSize = 0)
-{
-    font.setPixelSize(pixelSize > 0 ? pixelSize : fittedSize(box, text, font));
-    painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
-
-QRect bannerTextBox(const QSize& size) { return QRect(QPoint(0, 0), size).adjusted(10, 8, -10, -8); }
 
 QImage render(const Picture& p)
 {
