@@ -34,7 +34,12 @@ Form::Form(const QString& name, bool frameChild) : m_name(name), m_frameChild(fr
     setCentralWidget(m_client);
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // A window destroyed with its parent (a child of the frame) must not stay
+    // in the registry.
+    Forms::forget(this);
+}
 
 void Form::SetClient(QWidget* client)
 {
@@ -156,12 +161,8 @@ void Forms::load(std::type_index key, Form* form)
         form->ShowForm();
 }
 
-void Forms::Unload(Form* form)
+void Forms::forget(Form* form)
 {
-    if (!form || form->m_unloading)
-        return;
-    form->m_unloading = true;
-    form->Form_Unload();
     for (auto it = reg().instances.begin(); it != reg().instances.end(); ++it) {
         if (it->second == form) {
             reg().instances.erase(it);
@@ -169,6 +170,15 @@ void Forms::Unload(Form* form)
         }
     }
     reg().loaded.removeAll(form);
+}
+
+void Forms::Unload(Form* form)
+{
+    if (!form || form->m_unloading)
+        return;
+    form->m_unloading = true;
+    form->Form_Unload();
+    forget(form);
     form->hide();
     if (form->m_sub) {
         QMdiSubWindow* sub = form->m_sub;

@@ -136,6 +136,8 @@ public:
     static void Reset();
 
 private:
+    friend class Form;
+    static void forget(Form* form);
     static Form* find(std::type_index key);
     static void load(std::type_index key, Form* form);
 };

@@ -39,4 +39,13 @@ void MDIzib::Form_Load()
     }
 }
 
+void MDIzib::Form_Unload()
+{
+    // The frame's child windows unload before it, last loaded first.
+    const QList<Form*> loaded = Forms::Loaded();
+    for (qsizetype i = loaded.size() - 1; i >= 0; --i)
+        if (loaded[i]->IsFrameChild())
+            Forms::Unload(loaded[i]);
+}
+
 } // namespace zib

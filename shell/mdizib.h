@@ -14,6 +14,7 @@ public:
     MDIzib();
     ~MDIzib() override;
     void Form_Load() override; // MDIForm_Load
+    void Form_Unload() override;
     QMdiArea* Area() const { return m_area; }
 
 private:

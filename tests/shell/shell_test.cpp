@@ -416,3 +416,18 @@ TEST_F(Shell, ErrorLogFailuresLeaveEverythingAsItWas)
     EXPECT_EQ(ErrorReport(c), 1);
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"ErrorReportNotResponding"});
 }
+
+TEST_F(Shell, ClosingTheFrameUnloadsItsChildWindowsFirst)
+{
+    auto& frame = Forms::Get<MDIzib>();
+    frame.ShowForm();
+    Forms::Show<fzibsta1>();
+    Forms::Show<fzibhom1>();
+    Forms::Show<BoardA>();
+    frame.close();
+    zibtest::ProcessEvents();
+    QStringList names;
+    for (Form* f : Forms::Loaded())
+        names << f->Name();
+    EXPECT_EQ(names, QStringList{"BoardA"}); // a board is a window of its own
+}
