@@ -34,6 +34,17 @@ fzibsta1::fzibsta1() : Form(QStringLiteral("fzibsta1"), true)
         lblsta[i] = l;
     }
 
+    drv11 = new QComboBox(Client());
+    for (char c = 'a'; c <= 'z'; ++c)
+        drv11->addItem(QString(QChar(c)) + u':');
+    drv11->setCurrentIndex(2);
+    drv11->hide();
+    dir11 = new QLineEdit(QStringLiteral("c:\\"), Client());
+    dir11->hide();
+    file11 = new QListWidget(Client());
+    file11->hide();
+    connect(drv11, &QComboBox::currentIndexChanged, this, [this] { drv11_Change(); });
+
     tmr1 = new QTimer(this);
     tmr1->setInterval(50);
     connect(tmr1, &QTimer::timeout, this, &fzibsta1::tmr1_Timer);
@@ -128,6 +139,8 @@ void fzibsta1::mnustart_Click()
 }
 
 void fzibsta1::mnuexit_Click() { Forms::EndProgram(); }
+
+void fzibsta1::drv11_Change() { dir11->setText(Trim(drv11->currentText()) + u'\\'); }
 
 void fzibsta1::tmr1_Timer()
 {

@@ -6,6 +6,9 @@
 #include "platform/forms.h"
 #include "shell/common.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <array>
 
@@ -21,8 +24,13 @@ public:
     void mnuexit_Click();
     void tmr1_Timer();
     void tmr2_Timer();
+    void drv11_Change();
 
     std::array<Label*, 3> lblsta{};
+    // Invisible drive, folder and file lists (no user reaches them).
+    QComboBox* drv11;
+    QLineEdit* dir11; // the folder list's path
+    QListWidget* file11;
     QTimer* tmr1;
     QTimer* tmr2;
     QMenu* mnumenu;
