@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -92,7 +93,60 @@ std::vector<Picture> lessonBanners()
     return out;
 }
 
+// The letter tiles of the boards. Each board adds one set: its window, the
+// tile size in pixels (twips / 15), the font that draws its script, and the
+// text of each tile in Index order (pic(1) first). Devanagari and Telugu need
+// "Lohit Devanagari" and "Lohit Telugu" (Debian fonts-lohit-deva and
+// fonts-lohit-telu), which shape them correctly.
+struct TileSet {
+    QString window;
+    QSize size;
+    QString family;
+    QStringList texts;
+    QColor fore = QColor(0x10, 0x3a, 0x8c);
+    QColor back = QColor(0xff, 0xfb, 0xe8);
+};
 
+std::vector<TileSet> tileSets()
+{
+    std::vector<TileSet> sets;
+
+    TileSet capitals;
+    capitals.window = QStringLiteral("fzibengc02");
+    capitals.size = QSize(1215 / 15, 615 / 15);
+    capitals.family = QStringLiteral("DejaVu Sans");
+    for (char c = 'A'; c <= 'Z'; ++c)
+        capitals.texts << QString(QChar(c));
+    sets.push_back(capitals);
+
+    return sets;
+}
+
+QRect tileTextBox(const QSize& size) { return QRect(QPoint(0, 0), size).adjusted(3, 3, -3, -3); }
+
+// Tiles are stored as tiles/<window>/picNN.png, NN = the tile's Index. All
+// tiles of a set share one text size: the largest at which every text fits.
+std::vector<Picture> letterTiles(const TileSet& set)
+{
+    std::vector<Picture> out;
+    int px = 1000;
+    for (int i = 0; i < set.texts.size(); ++i) {
+        Picture p;
+        p.file = QStringLiteral("tiles/%1/pic%2.png").arg(set.window).arg(i + 1, 2, 10, QLatin1Char('0'));
+        p.window = set.window;
+        p.control = QStringLiteral("pic(%1)").arg(i + 1);
+        p.text = set.texts[i];
+        p.family = set.family;
+        p.size = set.size;
+        p.fore = set.fore;
+        p.back = set.back;
+        out.push_back(p);
+        px = std::min(px, fittedSize(tileTextBox(set.size), p.text, QFont(set.family)));
+    }
+    for (Picture& p : out)
+        p.pixelSize = px;
+    return out;
+}
 
 QImage render(const Picture& p)
 {
@@ -116,7 +170,7 @@ QImage render(const Picture& p)
         painter.setPen(QPen(p.back.darker(140), 1));
         painter.drawRect(img.rect().adjusted(0, 0, -1, -1));
         painter.setPen(p.fore);
-        drawFitted(painter, img.rect().adjusted(3, 3, -3, -3), p.text, QFont(p.family));
+        drawFitted(painter, tileTextBox(p.size), p.text, QFont(p.family), p.pixelSize);
     }
     painter.end();
     return img;
@@ -135,6 +189,16 @@ int main(int argc, char** argv)
     const QDir assets(QString::fromLocal8Bit(argv[1]));
 
     std::vector<Picture> all = lessonBanners();
+    for (const TileSet& set : tileSets()) {
+        // A missing font would silently draw boxes or another script's glyphs.
+        if (!QFontDatabase::hasFamily(set.family)) {
+            std::fprintf(stderr, "the font \"%s\" of the %s tiles is not installed\n", qPrintable(set.family),
+                         qPrintable(set.window));
+            return 1;
+        }
+        const std::vector<Picture> tiles = letterTiles(set);
+        all.insert(all.end(), tiles.begin(), tiles.end());
+    }
 
     // One index per picture folder.
     std::map<QString, QString> indexes;

@@ -1,0 +1,190 @@
+#pragma once
+// The letter board: the window every board of the program is built on. A
+// click on a letter's tile draws that letter point by point on the window
+// itself, stroke after stroke; menus set guides, colours, speed, letter
+// sound and title blinking; Clear wipes the drawing by reloading the window.
+//
+// A board class supplies only what is its own:
+//   - its design (title, background, board code, page starts, Case Else
+//     text, Audio caption) through BoardDesign, and its tiles through AddTiles;
+//   - FillGlyph: the board's measures in the letter record;
+//   - DrawLetter: the dispatch on Index that sets the letter's own values
+//     and calls its stroke routine (false for an Index that has no letter);
+//   - DrawGrid and DrawRuledLines, drawn with the primitives;
+//   - where it differs: extra controls reset in DesignValues, extra
+//     settings kept across Clear in SaveExtras / RestoreExtras, its own
+//     Form_Load additions, sound (PlayTileSound), page starts (IsPageStart)
+//     or Draw All (mnudall_Click).
+// Stroke routines call the primitives (DrawLineDown, DrawArc, ...) directly:
+// they are bound to this board's surface and read its txtspd.
+
+#include "board/glyph.h"
+#include "board/pace.h"
+#include "board/primitives.h"
+#include "board/surface.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/runtime.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace zib {
+
+// Shared by every board for the whole run.
+extern int16_t BoardCode;        // the code of the board that plays a sound: 1 English capitals .. 7 numbers
+extern QString SavedDrive;       // 2 characters: txtdrv across Clear
+extern bool SavedAudioOn;        // Audio > Play across Clear
+extern int16_t SavedAudioFormat; // the checked Format item (1..4) across Clear
+
+// The colour menus' table (1 Black .. 6 White, 0xBBGGRR) and the Speed
+// menu's steps (1 -> 0.001 .. 6 -> 1). Other indexes are a run-time failure.
+uint32_t BoardColour(int16_t index);
+double BoardStep(int16_t index);
+
+// The window caption of every board.
+inline const QString BoardCaption = QStringLiteral("ZIBORA");
+
+struct BoardDesign {
+    QString title;                    // txthdr1
+    uint32_t background = 0xFFFFC0;   // 0xBBGGRR
+    int16_t code = 0;                 // BoardCode while it plays a sound
+    std::vector<int16_t> pageStarts;  // tiles whose click wipes the window first
+    QString caseElse;                 // shown for an Index that has no letter
+    QString audioCaption = QStringLiteral("&Audio");
+};
+
+// A tile at its design place in twips, with its picture (":/assets/...").
+struct TileDesign {
+    double left, top, width, height;
+    QString picture;
+};
+
+class LetterBoard : public Form, public PenTarget, protected Primitives {
+    Q_OBJECT
+public:
+    LetterBoard(const QString& name, BoardDesign design);
+    ~LetterBoard() override;
+
+    void Form_Load() override;
+    void mnuaud_Click();
+    void mnublink_Click();
+    void mnuclear1_Click();
+    void mnuclose_Click();
+    virtual void mnudall_Click();
+    void mnufor_Click(int16_t Index);
+    void mnugcolor_Click(int16_t Index);
+    void mnucolor_Click(int16_t Index);
+    void mnugrid_Click();
+    void mnurulled_Click(int16_t Index);
+    void mnuspd_Click(int16_t Index);
+    virtual void pic_Click(int16_t Index);
+    void Timer1_Timer();
+
+    // Hidden settings and the title.
+    QLineEdit* txtdrv;
+    QLineEdit* txtspd;
+    QLineEdit* txtgridcolor;
+    std::array<QLineEdit*, 33> txtundo{};
+    QLineEdit* txthdr1;
+    QTimer* Timer1;
+    std::vector<PictureBox*> pic; // pic[1..n]; pic[0] only where a board has one
+
+    // Menus.
+    QMenu* mnufile;
+    QAction* mnublink;
+    QAction* mnuclose;
+    QMenu* mnucolors;
+    QMenu* mnugcolor1;
+    std::array<QAction*, 7> mnugcolor{}; // [1..6]
+    QMenu* mnulcolor;
+    std::array<QAction*, 7> mnucolor{};  // [1..6]
+    QMenu* mnuspeed;
+    std::array<QAction*, 7> mnuspd{};    // [1..6]
+    QMenu* mnudraw;
+    QAction* mnudall;
+    QMenu* mnudlines;
+    std::array<QAction*, 6> mnurulled{}; // [1..5]
+    QAction* mnugrid;
+    QMenu* mnuaud1;
+    QAction* mnuaud;
+    QMenu* mnuaud3;
+    std::array<QAction*, 5> mnufor{};    // [1..4]
+    QAction* mnublank1;
+    QAction* mnuclear1;
+    QMenu* mnuedit1;
+    std::array<QAction*, 3> mnuedit{};   // [1..2], hidden and disabled
+
+    // The window's foreground colour (the letter colour, 0xBBGGRR) and pen width.
+    uint32_t ForeColor = 0xFF;
+    int DrawWidth = 10;
+
+    const BoardDesign& Design() const { return m_design; }
+    int16_t TileCount() const { return pic.empty() ? 0 : static_cast<int16_t>(pic.size() - 1); }
+
+    // The surface the letters are drawn on, behind the tiles.
+    SurfaceWidget* Canvas() const { return m_canvas; }
+    // Every plotted point also goes to this surface (tests, the trace tool);
+    // nullptr stops it.
+    void SetRecorder(Surface* recorder) { m_recorder = recorder; }
+    Pacer& Pace() { return m_pacer; }
+
+    double PenStep() override;
+    void PenPlot(float x, float y) override;
+
+protected:
+    virtual void FillGlyph(GlyphRec& g) = 0;
+    virtual bool DrawLetter(GlyphRec& g) = 0;
+    virtual void DrawGrid() = 0;
+    virtual void DrawRuledLines(int16_t& option) = 0;
+
+    virtual bool IsPageStart(int16_t Index) const;
+    // Plays the tile's sound when Audio > Play is checked.
+    virtual void PlayTileSound(GlyphRec& g);
+    // Puts every control back to its design value (called before each load
+    // of a reload); a board with extra controls resets them and calls this.
+    virtual void DesignValues();
+    virtual void SaveExtras() {}
+    virtual void RestoreExtras() {}
+
+    void AddTiles(const std::vector<TileDesign>& tiles);
+    // Draws a guide in the guide colour and puts the letter colour back; a
+    // failure inside the guide ends the guide only.
+    void DrawGuide(const std::function<void()>& guide);
+
+    // A drawing in progress: the outermost one ends the pen's pace.
+    class Drawing {
+    public:
+        explicit Drawing(LetterBoard& b) : m_b(b) { ++m_b.m_drawDepth; }
+        ~Drawing();
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+    private:
+        LetterBoard& m_b;
+    };
+
+private:
+    void reload();
+    QAction* checkable(QMenu* menu, const QString& caption, std::function<void()> handler);
+    BoardDesign m_design;
+    SurfaceWidget* m_canvas;
+    Surface* m_recorder = nullptr;
+    Pacer m_pacer;
+    int m_drawDepth = 0;
+    std::vector<TileDesign> m_tiles;
+    std::vector<QAction*> m_checkable;
+};
+
+// A menu item of an array by Index, or a run-time failure when there is none.
+template <size_t N>
+QAction* Item(const std::array<QAction*, N>& items, int16_t index)
+{
+    if (index < 1 || static_cast<size_t>(index) >= N || !items[index])
+        throw RuntimeError("Control array element does not exist");
+    return items[index];
+}
+
+} // namespace zib

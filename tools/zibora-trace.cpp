@@ -1,0 +1,48 @@
+// Draws letters of a board offscreen and writes what was drawn, so that
+// anyone can look at a letter or compare its points with its strokes:
+//
+//   zibora-trace --board fzibengc02 --tiles 1,2,3,4 [--speed 1..6 | --step X]
+//                [--grid] [--ruled N] [--png FILE] [--csv FILE]
+//
+// The screen is 1280 x 1024 (room for the whole drawing area) unless
+// QT_QPA_PLATFORM already names a platform.
+
+#include "board/trace.h"
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QTemporaryFile>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QTemporaryFile screenConfig;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (!screenConfig.open()) {
+            std::fprintf(stderr, "zibora-trace: cannot write a temporary file\n");
+            return 1;
+        }
+        screenConfig.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,)"
+                           R"("screens":[{"name":"S","x":0,"y":0,"width":1280,"height":1024,)"
+                           R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        screenConfig.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+
+    zib::TraceOptions options;
+    QString error;
+    if (!zib::ParseTraceArgs(app.arguments().mid(1), options, error)) {
+        std::fprintf(stderr, "zibora-trace: %s\n%s", qPrintable(error), qPrintable(zib::TraceUsage()));
+        return 2;
+    }
+    zib::InitAssets();
+    zib::RegisterWindows();
+    zib::TraceResult result;
+    if (!zib::RunTrace(options, result, error) || !zib::WriteTrace(options, result, error)) {
+        std::fprintf(stderr, "zibora-trace: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%zu points\n", result.points.size());
+    return 0;
+}
