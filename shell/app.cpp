@@ -1,7 +1,10 @@
 #include "shell/app.h"
 
+#include "board/englishaudio.h"
+#include "board/fzibengc02.h"
 #include "platform/forms.h"
 #include "shell/fzibsta1.h"
+#include "shell/letteraudio.h"
 #include "shell/mdizib.h"
 
 #include <QGuiApplication>
@@ -17,6 +20,8 @@ void InitAssets() { initAssets(); }
 void RegisterWindows()
 {
     // The boards and the biodata screen are registered here as they are built.
+    Forms::Register(QStringLiteral("fzibengc02"), [] { Forms::Show<fzibengc02>(); });
+    RegisterAudioBoard(1, EnglishCapitalsAudioPrefix, BuildEnglishAudioPath);
 }
 
 void StartProgram()
