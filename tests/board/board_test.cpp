@@ -1,0 +1,372 @@
+// The letter board's behaviour on the English capitals board: design values
+// and load, menus, guides, Clear, page starts, Draw All, blink, sounds.
+
+#include "board/englishaudio.h"
+#include "board/fzibengc02.h"
+#include "platform/messagebox.h"
+#include "platform/screen.h"
+#include "shell/app.h"
+#include "shell/fzibhom1.h"
+#include "tests/common/testenv.h"
+
+#include <QMenuBar>
+
+using namespace zib;
+
+namespace {
+
+struct Board : zibtest::Clean {
+    fzibengc02& board() { return Forms::Get<fzibengc02>(); }
+    // Colour of the drawing at a pixel of the surface (0 = nothing drawn).
+    QRgb at(int x, int y) { return board().Canvas()->Surface().Image().pixel(x, y); }
+    static QRgb opaque(uint32_t bgr) { return FromBgr(bgr).rgb(); }
+    std::vector<QAction*> checked()
+    {
+        std::vector<QAction*> out;
+        for (QAction* a : board().menuBar()->findChildren<QAction*>())
+            if (a->isChecked())
+                out.push_back(a);
+        return out;
+    }
+};
+
+// Grid: five lines of 801 points and five of 401 at step 1.
+constexpr size_t GridPoints = 5 * 801 + 5 * 401;
+
+} // namespace
+
+TEST_F(Board, LoadsWithItsDesignValuesAndTheHomeScreensDrive)
+{
+    Forms::Get<fzibhom1>().mnudrv_Click(5); // E:
+    auto& b = board();
+    EXPECT_EQ(b.txtdrv->text(), "E:");
+    EXPECT_EQ(b.txtspd->text(), "0.01");
+    EXPECT_EQ(Foreground(b.txtgridcolor), 0xFF0000u);
+    EXPECT_EQ(b.ForeColor, 0xFFu);
+    EXPECT_EQ(b.DrawWidth, 10);
+    EXPECT_EQ(b.txthdr1->text(), "English Capital Letters");
+    EXPECT_TRUE(b.Timer1->isActive());
+    EXPECT_EQ(b.Timer1->interval(), 100);
+    EXPECT_TRUE(checked().empty());
+    for (int k = 0; k <= 32; ++k)
+        EXPECT_EQ(b.txtundo[k]->text(), "0");
+    EXPECT_EQ(b.Scale(), ScaleMode::Pixels);
+    // The whole screen, centred.
+    EXPECT_EQ(b.Width(), 15360);
+    EXPECT_EQ(b.Height(), 11520);
+    EXPECT_EQ(b.Left(), 0);
+    EXPECT_EQ(b.Top(), 0);
+}
+
+TEST_F(Board, MenuCaptionsKeepTheirBlanksAndEditIsHidden)
+{
+    auto& b = board();
+    EXPECT_EQ(b.mnudall->text(), "&DrawAll" + QString(29, ' '));
+    EXPECT_EQ(b.mnugrid->text(), "&DrawGrid" + QString(40, ' '));
+    EXPECT_EQ(b.mnublank1->text(), QString(66, ' '));
+    EXPECT_EQ(b.mnuclear1->text(), "&Clear" + QString(71, ' '));
+    EXPECT_EQ(b.mnuaud1->title(), "&Audio");
+    QStringList top;
+    for (QAction* a : b.menuBar()->actions())
+        top << a->text();
+    EXPECT_EQ(top, QStringList({"&File", "&Colors", "&Speed", "&Draw", "&Audio", QString(66, ' '),
+                                "&Clear" + QString(71, ' '), "&Edit"}));
+    EXPECT_FALSE(b.mnuedit1->menuAction()->isVisible());
+    EXPECT_FALSE(b.mnuedit1->menuAction()->isEnabled());
+    EXPECT_EQ(b.mnufor[4]->text(), ".cda");
+    EXPECT_EQ(b.mnurulled[3]->text(), "&TripleRulled");
+    EXPECT_EQ(b.mnugcolor[6]->text(), "&White");
+}
+
+TEST_F(Board, TilesStandAtTheirDesignPlaces)
+{
+    auto& b = board();
+    ASSERT_EQ(b.TileCount(), 26);
+    const struct {
+        int index;
+        double left, top;
+    } cases[] = {{1, 2040, 600}, {3, 2640, 1200}, {7, 240, 2400}, {18, 3840, 3600}, {24, 2040, 5400}, {26, 3120, 6000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Twips::Left(b.pic[c.index]), c.left) << c.index;
+        EXPECT_EQ(Twips::Top(b.pic[c.index]), c.top) << c.index;
+        EXPECT_EQ(Twips::Width(b.pic[c.index]), 1215);
+        EXPECT_EQ(Twips::Height(b.pic[c.index]), 615);
+    }
+    for (int i = 1; i <= 26; ++i) {
+        EXPECT_TRUE(b.pic[i]->HasPicture()) << i;
+        EXPECT_EQ(b.pic[i]->toolTip(), "Click To Draw");
+    }
+}
+
+TEST_F(Board, SpeedAndColourMenusAreRadioGroupsThatSetTheirValues)
+{
+    auto& b = board();
+    const char* steps[7] = {"", "0.001", "0.004", "0.03", "0.08", "0.2", "1"};
+    for (int16_t i = 1; i <= 6; ++i) {
+        b.mnuspd_Click(i);
+        EXPECT_EQ(b.txtspd->text(), steps[i]);
+        EXPECT_EQ(checked(), std::vector<QAction*>{b.mnuspd[i]});
+    }
+    b.mnucolor_Click(3);
+    b.mnugcolor_Click(5);
+    EXPECT_EQ(b.ForeColor, 0xFF00u);
+    EXPECT_EQ(Foreground(b.txtgridcolor), 0xFFFFu);
+
+    // Guides come in the guide colour, letters in the letter colour.
+    RecordingSurface rec;
+    b.SetRecorder(&rec);
+    b.mnugrid_Click();
+    b.pic_Click(2);
+    ASSERT_GT(rec.points.size(), GridPoints);
+    EXPECT_EQ(rec.points.front().color, 0xFFFFu);
+    EXPECT_EQ(rec.points[GridPoints - 1].color, 0xFFFFu);
+    EXPECT_EQ(rec.points[GridPoints].color, 0xFF00u);
+    EXPECT_EQ(b.ForeColor, 0xFF00u);
+    b.SetRecorder(nullptr);
+}
+
+TEST_F(Board, PlayRemovesTheSpeedCheckButKeepsTheStep)
+{
+    auto& b = board();
+    b.mnuspd_Click(4);
+    b.mnufor_Click(3);
+    b.mnuaud_Click();
+    EXPECT_TRUE(b.mnuaud->isChecked());
+    EXPECT_TRUE(b.mnufor[1]->isChecked());
+    EXPECT_TRUE(b.mnufor[3]->isChecked()); // only Play unchecks the formats
+    EXPECT_FALSE(b.mnuspd[4]->isChecked());
+    EXPECT_EQ(b.txtspd->text(), "0.08");
+    b.mnuaud_Click();
+    EXPECT_TRUE(checked().empty());
+}
+
+TEST_F(Board, UncheckingAGuideLeavesItsLines)
+{
+    auto& b = board();
+    b.mnuspd_Click(6);
+    b.mnugrid_Click();
+    EXPECT_EQ(b.txtundo[32]->text(), "1");
+    EXPECT_EQ(at(700, 50), opaque(0xFF0000));
+    b.mnugrid_Click();
+    EXPECT_FALSE(b.mnugrid->isChecked());
+    EXPECT_EQ(b.txtundo[32]->text(), "0");
+    EXPECT_EQ(at(700, 50), opaque(0xFF0000));
+
+    b.mnugcolor_Click(3);
+    b.mnurulled_Click(1); // base line at 350
+    b.mnurulled_Click(2); // 250 and 350; the single line stays drawn
+    EXPECT_EQ(b.txtundo[27]->text(), "0");
+    EXPECT_EQ(b.txtundo[28]->text(), "1");
+    EXPECT_FALSE(b.mnurulled[1]->isChecked());
+    EXPECT_TRUE(b.mnurulled[2]->isChecked());
+    b.mnurulled_Click(2);
+    EXPECT_EQ(b.txtundo[28]->text(), "0");
+    EXPECT_EQ(at(700, 250), opaque(0xFF00));
+    EXPECT_EQ(at(700, 350), opaque(0xFF00));
+}
+
+TEST_F(Board, ClearKeepsValuesGuidesDriveAndSoundButNotTheColourAndSpeedMarks)
+{
+    auto& b = board();
+    b.mnuspd_Click(4);
+    b.mnucolor_Click(3);
+    b.mnugcolor_Click(4);
+    b.mnugrid_Click();
+    b.mnurulled_Click(3);
+    b.mnuaud_Click();
+    b.mnufor_Click(3);
+    b.txtdrv->setText("D:");
+    b.txtundo[5]->setText("9");
+    b.pic_Click(2);
+    ASSERT_EQ(at(625, 200), opaque(0xFF00));
+
+    b.mnuclear1_Click();
+
+    EXPECT_EQ(at(625, 200), 0u); // the drawing and the guides are gone
+    EXPECT_EQ(at(700, 50), 0u);
+    EXPECT_EQ(b.txtspd->text(), "0.08");
+    EXPECT_EQ(b.ForeColor, 0xFF00u);
+    EXPECT_EQ(Foreground(b.txtgridcolor), 0xFFu);
+    EXPECT_EQ(b.txtdrv->text(), "D:");
+    EXPECT_EQ(b.txtundo[29]->text(), "1");
+    EXPECT_EQ(b.txtundo[32]->text(), "1");
+    EXPECT_EQ(b.txtundo[5]->text(), "0");
+    std::vector<QAction*> want = {b.mnurulled[3], b.mnugrid, b.mnuaud, b.mnufor[3]};
+    std::vector<QAction*> got = checked();
+    std::sort(want.begin(), want.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(SavedDrive, "D:");
+    EXPECT_TRUE(SavedAudioOn);
+    EXPECT_EQ(SavedAudioFormat, 3);
+
+    // Sound off: no format is checked after the next Clear.
+    b.mnuaud_Click();
+    b.mnufor_Click(2);
+    b.mnuclear1_Click();
+    EXPECT_FALSE(b.mnuaud->isChecked());
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(b.mnufor[k]->isChecked());
+    EXPECT_EQ(SavedAudioFormat, 3);
+}
+
+TEST_F(Board, ClearReloadsTheHomeScreenWhenItIsNotLoaded)
+{
+    auto& b = board();
+    b.txtdrv->setText("F:");
+    Forms::Unload(Forms::IfLoaded<fzibhom1>());
+    zibtest::ProcessEvents();
+    b.mnuclear1_Click();
+    EXPECT_TRUE(Forms::IsLoaded<fzibhom1>());
+    EXPECT_EQ(b.txtdrv->text(), "F:");
+    EXPECT_EQ(&b, &board()); // reloaded in place
+}
+
+TEST_F(Board, APageStartWipesTheWindowAndRedrawsTheCheckedGuides)
+{
+    auto& b = board();
+    b.mnuspd_Click(6);
+    b.pic_Click(2); // B, beside what is there
+    b.pic_Click(3); // C
+    EXPECT_EQ(at(625, 200), opaque(0xFF)); // B's stem stays
+    b.mnugrid_Click();
+    b.mnurulled_Click(2);
+    b.txtundo[0]->setText("1");
+
+    RecordingSurface rec;
+    b.SetRecorder(&rec);
+    b.pic_Click(5); // E starts a page
+    b.SetRecorder(nullptr);
+
+    EXPECT_EQ(at(625, 200), 0u);
+    EXPECT_EQ(b.txtundo[0]->text(), "0");
+    // Grid, then the two ruled lines, in the guide colour, then E.
+    ASSERT_EQ(rec.points.size(), GridPoints + 2 * 801 + 201 + 3 * 151);
+    EXPECT_EQ(rec.points[GridPoints + 2 * 801 - 1].color, 0xFF0000u);
+    EXPECT_EQ(rec.points[GridPoints].y, 250);
+    EXPECT_EQ(rec.points[GridPoints + 2 * 801].color, 0xFFu);
+    EXPECT_EQ(at(425, 300), opaque(0xFF));
+    EXPECT_EQ(at(700, 50), opaque(0xFF0000));
+}
+
+TEST_F(Board, DrawAllTurnsSoundOffAndDrawsEveryPage)
+{
+    auto& b = board();
+    b.mnuspd_Click(6);
+    // What each letter plots alone.
+    size_t letters = 0;
+    for (int16_t i = 1; i <= 26; ++i) {
+        RecordingSurface one;
+        b.SetRecorder(&one);
+        b.pic_Click(i);
+        letters += one.points.size();
+    }
+    b.mnuaud_Click();
+    b.mnufor_Click(2);
+    BoardCode = 0;
+    RecordingSurface rec;
+    b.SetRecorder(&rec);
+    b.mnudall_Click();
+    b.SetRecorder(nullptr);
+
+    EXPECT_EQ(rec.points.size(), letters);
+    EXPECT_FALSE(b.mnuaud->isChecked());
+    EXPECT_FALSE(b.mnufor[2]->isChecked()); // gone with the first Clear
+    EXPECT_EQ(BoardCode, 0);                // no sound was asked for
+    // The last page shows only Y and Z.
+    EXPECT_EQ(at(500, 300), opaque(0xFF));  // Y's stem
+    EXPECT_EQ(at(826, 155), 0u);            // W (page 6) is wiped
+}
+
+TEST_F(Board, BlinkTogglesTheTitleAndClearStartsItAgain)
+{
+    auto& b = board();
+    b.Timer1_Timer();
+    EXPECT_TRUE(b.txthdr1->isHidden());
+    b.Timer1_Timer();
+    EXPECT_FALSE(b.txthdr1->isHidden());
+    b.Timer1_Timer();
+    b.mnublink_Click();
+    EXPECT_FALSE(b.Timer1->isActive());
+    b.mnuclear1_Click();
+    EXPECT_TRUE(b.Timer1->isActive());
+    EXPECT_FALSE(b.txthdr1->isHidden());
+}
+
+TEST_F(Board, AnIndexWithoutALetterShowsTheCaseElseText)
+{
+    auto& b = board();
+    RecordingSurface rec;
+    b.SetRecorder(&rec);
+    b.pic_Click(27);
+    b.pic_Click(0);
+    b.SetRecorder(nullptr);
+    EXPECT_TRUE(rec.points.empty());
+    EXPECT_EQ(MessageBoxes::ShownTexts(),
+              QStringList({"My Mom is Calling.I am going for CHACOLATE", "My Mom is Calling.I am going for CHACOLATE"}));
+}
+
+TEST_F(Board, ATileClickWithSoundOnSetsTheBoardCode)
+{
+    auto& b = board();
+    b.mnuspd_Click(6);
+    BoardCode = 0;
+    b.pic_Click(2);
+    EXPECT_EQ(BoardCode, 0);
+    b.mnuaud_Click();
+    b.pic_Click(2);
+    EXPECT_EQ(BoardCode, 1);
+}
+
+TEST_F(Board, TheFirstBannerOpensTheBoardMaximisedAndASecondClickBringsItForward)
+{
+    RegisterWindows();
+    auto& home = Forms::Get<fzibhom1>();
+    home.pic_Click(1);
+    auto* b = Forms::IfLoaded<fzibengc02>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(b->WantsMaximized());
+    EXPECT_EQ(b->size(), Screen::AvailablePixels());
+    b->mnuspd_Click(6);
+    b->pic_Click(2);
+    home.pic_Click(1);
+    EXPECT_EQ(Forms::IfLoaded<fzibengc02>(), b);
+    EXPECT_EQ(at(625, 200), opaque(0xFF)); // its drawing stays
+    b->mnuclose_Click();
+    EXPECT_FALSE(Forms::IsLoaded<fzibengc02>());
+}
+
+TEST(EnglishAudio, ClipNamesAreTheLowerCaseLetters)
+{
+    QString name;
+    for (int16_t i = 1; i <= 26; ++i) {
+        EXPECT_EQ(EnglishLetterName(i, name), 0);
+        EXPECT_EQ(name, QString(QChar('a' + i - 1)));
+    }
+    int16_t bad = 27;
+    EXPECT_THROW(EnglishLetterName(bad, name), RuntimeError);
+    bad = 0;
+    EXPECT_THROW(EnglishLetterName(bad, name), RuntimeError);
+}
+
+TEST_F(Board, PathsTakeDriveAndFormatFromTheCapitalsBoard)
+{
+    // The capitals board is not open: reading it loads it hidden, with no
+    // format checked (".wma") and the home screen's drive.
+    int16_t index = 1;
+    QString path = EnglishCapitalsAudioPrefix;
+    EXPECT_EQ(BuildEnglishAudioPath(index, path), 0);
+    EXPECT_EQ(path, "C:\\zibora\\aud\\engc\\eng-a.wma");
+    ASSERT_TRUE(Forms::IsLoaded<fzibengc02>());
+    EXPECT_FALSE(board().isVisible());
+
+    auto& b = board();
+    b.txtdrv->setText("D:");
+    b.mnufor[2]->setChecked(true);
+    b.mnufor[3]->setChecked(true);
+    index = 26;
+    path = " \\zibora\\aud\\engs\\eng- ";
+    BuildEnglishAudioPath(index, path);
+    EXPECT_EQ(path, "D:\\zibora\\aud\\engs\\eng-z.mp3");
+}

@@ -1,0 +1,171 @@
+// The drawing surface (round dots, skipped repeats, points off the image),
+// the pen's pace, and the trace tool's library code.
+
+#include "board/pace.h"
+#include "board/surface.h"
+#include "board/trace.h"
+#include "shell/app.h"
+#include "tests/common/testenv.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace zib;
+
+TEST(Surface, ADotIsARoundDiscOfThePenWidthAroundItsRoundedCentre)
+{
+    ImageSurface s(QSize(200, 100));
+    s.Dot(100.4f, 50.6f, 0xFF, 10); // centre (100, 51)
+    const QImage& img = s.Image();
+    const QRgb red = qRgb(255, 0, 0);
+    // The middle rows span ten pixels, 95 .. 104; the top and bottom rows are shorter.
+    EXPECT_EQ(img.pixel(95, 50), red);
+    EXPECT_EQ(img.pixel(104, 51), red);
+    EXPECT_EQ(img.pixel(94, 50), 0u);
+    EXPECT_EQ(img.pixel(105, 51), 0u);
+    EXPECT_EQ(img.pixel(100, 46), red);
+    EXPECT_EQ(img.pixel(100, 55), red);
+    EXPECT_EQ(img.pixel(100, 45), 0u);
+    EXPECT_EQ(img.pixel(100, 56), 0u);
+    EXPECT_EQ(img.pixel(95, 46), 0u); // round, not square
+
+    // Points off the image (or far off any window) are no fault.
+    s.Dot(-50, -50, 0xFF, 10);
+    s.Dot(1e9f, 1e9f, 0xFF, 10);
+    s.Dot(198, 98, 0xFF0000, 10);
+    EXPECT_EQ(img.pixel(199, 99), qRgb(0, 0, 255));
+}
+
+TEST(Surface, SkippingRepeatedDotsDrawsTheSamePicture)
+{
+    // Many points per pixel (as at speed 1) against one point per pixel.
+    ImageSurface dense(QSize(120, 60)), sparse(QSize(120, 60));
+    for (double x = 10; x <= 100; x += 0.001)
+        dense.Dot(static_cast<float>(x), 30, 0xFF00, 10);
+    for (int x = 10; x <= 100; ++x)
+        sparse.Dot(static_cast<float>(x), 30, 0xFF00, 10);
+    EXPECT_EQ(dense.Image(), sparse.Image());
+
+    // A new colour on the same centre is painted.
+    dense.Dot(100, 30, 0xFF, 10);
+    EXPECT_EQ(dense.Image().pixel(100, 30), qRgb(255, 0, 0));
+    // After a Clear the same centre is painted again.
+    dense.Clear();
+    dense.Dot(100, 30, 0xFF, 10);
+    EXPECT_EQ(dense.Image().pixel(100, 30), qRgb(255, 0, 0));
+}
+
+TEST(Pace, APacedDrawingRepaintsAboutSixtyTimesASecondOfPen)
+{
+    int repaints = 0;
+    Pacer pacer([&] { ++repaints; });
+    Pacer::SetEnabled(true);
+    // 2500 points at 50 000 a second: 50 ms of pen, three frames of 833
+    // points and the last repaint when it is finished.
+    for (int k = 0; k < 2500; ++k)
+        pacer.Point();
+    pacer.Finish();
+    Pacer::SetEnabled(false);
+    EXPECT_EQ(repaints, 4);
+    EXPECT_EQ(pacer.Frames(), 4);
+    EXPECT_EQ(pacer.Points(), 2500);
+    EXPECT_GE(pacer.Seconds(), 2500 / Pacer::PenRate);
+
+    // Unpaced: no waiting, no repaint.
+    repaints = 0;
+    for (int k = 0; k < 100000; ++k)
+        pacer.Point();
+    pacer.Finish();
+    EXPECT_EQ(repaints, 0);
+}
+
+namespace {
+struct Trace : zibtest::Clean {};
+} // namespace
+
+TEST_F(Trace, ArgumentsAreCheckedWithAMessage)
+{
+    TraceOptions o;
+    QString error;
+    ASSERT_TRUE(ParseTraceArgs({"--board", "fzibengc02", "--tiles", "1,2,3,4", "--speed", "6", "--grid", "--ruled",
+                                "3", "--png", "a.png", "--csv", "a.csv"},
+                               o, error))
+        << error.toStdString();
+    EXPECT_EQ(o.tiles, (std::vector<int16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(o.speed, 6);
+    EXPECT_TRUE(o.grid);
+    EXPECT_EQ(o.ruled, 3);
+    EXPECT_EQ(o.csv, "a.csv");
+
+    const QStringList bad[] = {
+        {"--tiles", "1"},
+        {"--board", "fzibengc02"},
+        {"--board", "fzibengc02", "--tiles", "1,x"},
+        {"--board", "fzibengc02", "--tiles", "1", "--speed", "7"},
+        {"--board", "fzibengc02", "--tiles", "1", "--speed", "2", "--step", "0.5"},
+        {"--board", "fzibengc02", "--tiles", "1", "--step", "0"},
+        {"--board", "fzibengc02", "--tiles", "1", "--ruled", "6"},
+        {"--board", "fzibengc02", "--tiles", "1", "--png"},
+        {"--board", "fzibengc02", "--tiles", "1", "--colour", "red"},
+    };
+    for (const QStringList& args : bad) {
+        error.clear();
+        EXPECT_FALSE(ParseTraceArgs(args, o, error)) << args.join(' ').toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST_F(Trace, TheCsvHasEveryPlottedPointAlsoOutsideTheWindow)
+{
+    RegisterWindows();
+    TraceOptions o;
+    QString error;
+    ASSERT_TRUE(ParseTraceArgs({"--board", "fzibengc02", "--tiles", "1,4", "--speed", "6"}, o, error));
+    TraceResult r;
+    ASSERT_TRUE(RunTrace(o, r, error)) << error.toStdString();
+
+    const QStringList lines = TraceCsv(r.points).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(static_cast<size_t>(lines.size()), r.points.size() + 1);
+    EXPECT_EQ(lines[0], "x,y,color");
+    // A's first point: one step down-left of the apex (500, 150) at 20.65 degrees.
+    const double rad = 20.65 * 3.14159 / 180;
+    char first[64];
+    std::snprintf(first, sizeof first, "%.9g,%.9g,255", static_cast<double>(static_cast<float>(500 - std::sin(rad))),
+                  static_cast<double>(static_cast<float>(150 + std::cos(rad))));
+    EXPECT_EQ(lines[1], first);
+    // D stands at x0 = 1000: its bowl reaches x 1175, beyond the 1024-pixel screen.
+    EXPECT_TRUE(lines.contains("1175,250,255"));
+    EXPECT_FALSE(r.picture.isNull());
+
+    // An unknown window or tile is an error, not a crash.
+    o.board = "fzibnone";
+    EXPECT_FALSE(RunTrace(o, r, error));
+    o.board = "fzibengc02";
+    o.tiles = {27};
+    EXPECT_FALSE(RunTrace(o, r, error));
+}
+
+TEST_F(Trace, WritesTheFilesItIsGiven)
+{
+    RegisterWindows();
+    QTemporaryDir dir;
+    TraceOptions o;
+    QString error;
+    ASSERT_TRUE(ParseTraceArgs({"--board", "fzibengc02", "--tiles", "9", "--step", "2", "--grid", "--png",
+                                dir.filePath("i.png"), "--csv", dir.filePath("i.csv")},
+                               o, error));
+    TraceResult r;
+    ASSERT_TRUE(RunTrace(o, r, error));
+    ASSERT_TRUE(WriteTrace(o, r, error)) << error.toStdString();
+    // I's page start redraws the grid (5 x 401 + 5 x 201 points at step 2), then its stem of 101.
+    EXPECT_EQ(r.points.size(), 5u * 401 + 5 * 201 + 101);
+    QFile csv(dir.filePath("i.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count('\n'), static_cast<qsizetype>(r.points.size() + 1));
+    QImage png(dir.filePath("i.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.pixelColor(500, 300), QColor(255, 0, 0)); // the stem
+    EXPECT_EQ(png.pixelColor(700, 150), QColor(0, 0, 255)); // the grid
+    o.csv = dir.filePath("no/such/folder/i.csv");
+    EXPECT_FALSE(WriteTrace(o, r, error));
+}
