@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "biodata/fzibinf1.h"
 #include "board/englishaudio.h"
 #include "board/fzibengc02.h"
 #include "platform/forms.h"
@@ -20,6 +21,7 @@ void InitAssets() { initAssets(); }
 void RegisterWindows()
 {
     // The boards and the biodata screen are registered here as they are built.
+    Forms::Register(QStringLiteral("fzibinf1"), [] { Forms::Show<fzibinf1>(); });
     Forms::Register(QStringLiteral("fzibengc02"), [] { Forms::Show<fzibengc02>(); });
     RegisterAudioBoard(1, EnglishCapitalsAudioPrefix, BuildEnglishAudioPath);
 }

@@ -148,6 +148,35 @@ std::vector<Picture> letterTiles(const TileSet& set)
     return out;
 }
 
+// The biodata screen's design pictures: the school-logo banner of pic (531 x
+// 111 pixels) and the identity-card placeholder of img (180 x 135), shown
+// while the student record names no readable picture.
+std::vector<Picture> biodataPictures()
+{
+    Picture logo;
+    logo.file = QStringLiteral("biodata/school-logo.png");
+    logo.window = QStringLiteral("fzibinf1");
+    logo.control = QStringLiteral("pic");
+    logo.text = QStringLiteral("ZIBORA School: Student BioData");
+    logo.family = QStringLiteral("DejaVu Serif");
+    logo.size = QSize(531, 111);
+    logo.fore = Qt::white;
+    logo.back = QColor(0x1f, 0x5f, 0x8f);
+    logo.banner = true;
+
+    Picture card;
+    card.file = QStringLiteral("biodata/idcard.png");
+    card.window = QStringLiteral("fzibinf1");
+    card.control = QStringLiteral("img");
+    card.text = QStringLiteral("ID Card");
+    card.family = QStringLiteral("DejaVu Sans");
+    card.size = QSize(180, 135);
+    card.fore = QColor(0x50, 0x5a, 0x66);
+    card.back = QColor(0xf4, 0xf6, 0xf8);
+    card.pixelSize = 30;
+    return {logo, card};
+}
+
 QImage render(const Picture& p)
 {
     QImage img(p.size, QImage::Format_RGB32);
@@ -199,6 +228,7 @@ int main(int argc, char** argv)
         const std::vector<Picture> tiles = letterTiles(set);
         all.insert(all.end(), tiles.begin(), tiles.end());
     }
+    for (const Picture& p : biodataPictures()) all.push_back(p);
 
     // One index per picture folder.
     std::map<QString, QString> indexes;

@@ -1,0 +1,628 @@
+#include "biodata/fzibinf1.h"
+
+#include "platform/drives.h"
+#include "platform/messagebox.h"
+#include "platform/recordfile.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zib {
+
+ScreenLayout BiodataLayout;
+
+namespace {
+
+namespace D = BiodataDesign;
+
+constexpr uint32_t White = 0xFFFFFF;
+constexpr uint32_t Red = 0xFF;
+const QString NotFound = QStringLiteral(" Not Found:");
+const QString NewMark = QStringLiteral("New");
+
+void setBack(QWidget* w, uint32_t bgr) { SetColors(w, 0, bgr); }
+
+// A text read from the record as the screen shows it: the toolkit's text
+// boxes and lists end a text at a NUL character (as the old ones did; a
+// record read past the end of the file holds only zeros), and readers trim
+// the padding blanks.
+QString shown(const QString& stored)
+{
+    const qsizetype nul = stored.indexOf(QChar(u'\0'));
+    return Trim(nul < 0 ? stored : stored.left(nul));
+}
+
+// The price as the old runtime wrote a double: up to 15 significant digits,
+// an exponent from 1E+15 and below 1E-04.
+QString priceText(double v) { return NumberText(v).replace(u'e', u'E'); }
+
+// A text that passed the number check, as a double; a number too large for
+// a double is a run-time failure (one too small reads 0).
+double numberOf(const QString& text)
+{
+    if (!IsNumeric(text))
+        throw RuntimeError("Type mismatch: \"" + text.toStdString() + "\" is not a number");
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!std::isfinite(v))
+        throw RuntimeError("Overflow: \"" + text.toStdString() + "\"");
+    return ok ? v : 0.0;
+}
+
+// Shows the picture of a path in a picture box. Only pictures are read from
+// the path: the file is decoded as an image and nothing else is done with it.
+bool loadPicture(PictureBox* box, const QString& path)
+{
+    const QString native = Drives::ToNative(path);
+    if (native.isEmpty())
+        return false;
+    QImageReader reader(native);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    box->SetPicture(QPixmap::fromImage(image));
+    return true;
+}
+
+// The running totals are 32-bit: leaving that range is a run-time failure.
+void addTotal(int32_t& total, int32_t value)
+{
+    const int64_t sum = int64_t(total) + value;
+    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
+        throw RuntimeError("Overflow: total");
+    total = static_cast<int32_t>(sum);
+}
+
+RecordFile openStudentFile()
+{
+    FileDescriptor fd;
+    fd.TableIndex = StudentFile;
+    PopFileData(fd);
+    fd.FileNumber = 1;
+    return RecordFile(fd.FileName, fd.RecordLength);
+}
+
+} // namespace
+
+uint32_t BackColor(const QWidget* w) { return ToBgr(w->palette().color(QPalette::Base)); }
+
+fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
+{
+    setWindowTitle(QStringLiteral("ZIBORA: Student BioData"));
+    SetColors(Client(), 0, 0xE0E0E0);
+
+    // Pictures first: like the old image controls they lie under the
+    // windowed controls.
+    pic = new PictureBox(Client());
+    pic->setObjectName(QStringLiteral("pic"));
+    pic->setCursor(Qt::ArrowCursor);
+    pic->SetPicture(D::BannerPicture);
+    Twips::Move(pic, 0, 0, D::PicWidth, D::PicHeight);
+
+    img = new PictureBox(Client());
+    img->setObjectName(QStringLiteral("img"));
+    img->setCursor(Qt::ArrowCursor);
+    img->SetPicture(D::IdCardPicture);
+    Twips::Move(img, D::ImgDesignLeft, 0, D::ImgWidth, D::ImgHeight);
+
+    static const char* captions[15] = {" Name:", "Class:", "Class Teacher:", "ID-Card:", "School Logo:",
+                                       "EnterDate:", "Item Name", "Price / Item", "Total Items", "Total Amt.",
+                                       "P.Money", "Balance", "NEW", "SAVE", "REMOVE"};
+    for (int16_t i = 0; i < 15; ++i) {
+        auto* l = new Label(Client());
+        l->setObjectName(QStringLiteral("lbl%1").arg(i));
+        l->setText(QString::fromLatin1(captions[i]));
+        if (i <= 4) {
+            SetForeground(l, 0xFF);
+        } else if (i <= 11) {
+            l->setFont(MakeFont(QStringLiteral("Times New Roman"), 12, true));
+            SetForeground(l, 0xFF0000);
+            if (i >= 6)
+                l->setAlignment(Qt::AlignCenter);
+        } else {
+            l->setFont(MakeFont(QStringLiteral("Times New Roman"), 12, true));
+            SetForeground(l, i == 14 ? 0xFF : 0x8000);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setLineWidth(1);
+            l->setCursor(Qt::PointingHandCursor);
+            connect(l, &Label::clicked, this, [this, i] { lbl_Click(i); });
+        }
+        Twips::Move(l, 0, 0, D::LW, D::LH);
+        lbl[i] = l;
+    }
+    lbl[9]->setToolTip(QStringLiteral("Total Amount"));
+    lbl[10]->setToolTip(QStringLiteral("Pocket Money"));
+    lbl[11]->setToolTip(QStringLiteral("Total Amount"));
+    lbl[12]->setToolTip(QStringLiteral("New Date"));
+    lbl[13]->setToolTip(QStringLiteral("Save Date"));
+    lbl[14]->setToolTip(QStringLiteral("Remove Date"));
+
+    static const char* texts[5] = {"MyName", "ZIB", "Teacher Name", "C:\\zibora\\xxxxxxxx.jpg",
+                                   "C:\\zibora\\xxxxxxxx.jpg"};
+    for (int i = 0; i < 9; ++i) {
+        auto* t = new QLineEdit(Client());
+        t->setObjectName(QStringLiteral("txt%1").arg(i));
+        if (i < 5)
+            t->setText(QString::fromLatin1(texts[i]));
+        setBack(t, White);
+        Twips::Move(t, 0, 0, i < 5 ? D::TextWidth : D::LW, D::LH);
+        txt[i] = t;
+    }
+
+    static const char* tips[9] = {"DD", "MM", "YYYY", "Item Name", "Price Per Item", "Total Intems ",
+                                  "Amount For Total Items", "Pocket Money", "Balance"};
+    for (int16_t k = 0; k < 9; ++k) {
+        auto* c = new QComboBox(Client());
+        c->setObjectName(QStringLiteral("cmb%1").arg(k));
+        c->setEditable(true);
+        // The old lists neither added typed texts nor completed them, and a
+        // row changed only when one was picked: typing a text that matches
+        // another row must not switch rows.
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+        c->setEditText(QStringLiteral("Combo1"));
+        c->setToolTip(QString::fromLatin1(tips[k]));
+        setBack(c, White);
+        Twips::Move(c, 0, 0, D::LW, D::ListHeight);
+        connect(c, &QComboBox::activated, this, [this, k](int) { cmb_Click(k); });
+        cmb[k] = c;
+    }
+
+    mnufile1 = AddMenu(menuBar(), QStringLiteral("&File"));
+    mnufile[1] = AddItem(mnufile1, QStringLiteral("&Back"), [this] { mnufile_Click(1); });
+    mnufile[2] = AddItem(mnufile1, QStringLiteral("&Exit"), [this] { mnufile_Click(2); });
+    mnufile[1]->setCheckable(false);
+    mnufile[2]->setCheckable(false);
+    mnubio1 = AddMenu(menuBar(), QStringLiteral("&BioData"));
+    mnubio[1] = AddItem(mnubio1, QStringLiteral("&New"));
+    mnubio[2] = AddItem(mnubio1, QStringLiteral("&Save"));
+    mnubio[1]->setCheckable(false);
+    mnubio[2]->setCheckable(false);
+    mnubio1->menuAction()->setEnabled(false);
+    mnuref = AddCommand(menuBar(), QStringLiteral("&Refresh"));
+    mnuref->setEnabled(false);
+}
+
+BiodataPlaces BiodataLayoutFor(const ScreenLayout& L, double windowWidth, double windowHeight)
+{
+    BiodataPlaces p;
+    const double u = L.UnitX;
+    const double g = 2 * u;
+    const double LW = D::LW, LH = D::LH;
+
+    p.pic = QRectF(Rounded((windowWidth - D::PicWidth) / 2), Rounded(windowHeight / 100), D::PicWidth, D::PicHeight);
+    const double Y0 = p.pic.top() + p.pic.height() + g;
+    const double P = LH + g;
+
+    for (int k = 0; k <= 5; ++k)
+        p.lbl[k] = QRectF(Rounded(14 * u), Rounded(Y0 + k * P), LW, LH);
+    for (int k = 0; k <= 4; ++k)
+        p.txt[k] = QRectF(Rounded(LW + 18 * u), Rounded(Y0 + k * P), D::TextWidth, LH);
+
+    const double dateTop = Rounded(Y0 + 5 * P);
+    p.cmb[0] = QRectF(Rounded(LW + 18 * u), dateTop, Rounded(LW / 2), D::ListHeight);
+    p.cmb[1] = QRectF(Rounded(p.cmb[0].left() + LW / 2 + 4 * u), dateTop, Rounded(LW / 2), D::ListHeight);
+    p.cmb[2] = QRectF(Rounded(p.cmb[1].left() + LW / 2 + 4 * u), dateTop, LW, D::ListHeight);
+
+    const double buttonWidth = Rounded(0.85 * LW);
+    p.lbl[12] = QRectF(D::ImgDesignLeft, dateTop, buttonWidth, LH);
+    p.lbl[13] = QRectF(Rounded(p.lbl[12].left() + 0.9 * LW + u), dateTop, buttonWidth, LH);
+    p.lbl[14] = QRectF(Rounded(p.lbl[13].left() + 0.9 * LW + u), dateTop, buttonWidth, LH);
+
+    const double listTop = Rounded(Y0 + 7 * P);
+    p.cmb[3] = QRectF(Rounded(14 * u), listTop, 2 * LW, D::ListHeight);
+    for (int k = 4; k <= 8; ++k)
+        p.cmb[k] = QRectF(Rounded(p.cmb[k - 1].left() + p.cmb[k - 1].width() + u), listTop, LW, D::ListHeight);
+
+    const double headTop = Rounded(p.lbl[5].top() + LH + g);
+    for (int k = 6; k <= 11; ++k)
+        p.lbl[k] = QRectF(p.cmb[k - 3].left(), headTop, LW, LH);
+
+    const double totalTop = Rounded(Y0 + 8 * P + g);
+    for (int k = 5; k <= 8; ++k)
+        p.txt[k] = QRectF(p.cmb[k].left(), totalTop, LW, LH);
+
+    p.img = QRectF(Rounded(p.pic.left() + p.pic.width() - D::ImgWidth), p.lbl[0].top(), D::ImgWidth, D::ImgHeight);
+    return p;
+}
+
+double BiodataWindowWidth(const ScreenLayout& L)
+{
+    const double width = 0.7 * L.ScreenWidth;
+    const double g = 2.0 * L.UnitX;
+    const BiodataPlaces p = BiodataLayoutFor(L, width, 0.8 * L.ScreenHeight);
+    // Every control but the two pictures stands where it stands whatever the
+    // window's width; the pictures are centred in it.
+    double right = 0;
+    for (const QRectF& r : p.lbl)
+        right = std::max(right, r.right());
+    for (const QRectF& r : p.txt)
+        right = std::max(right, r.right());
+    for (const QRectF& r : p.cmb)
+        right = std::max(right, r.right());
+    const double holdControls = right + g;
+    // The identity card, right-aligned with the logo, clear of the text boxes.
+    const double clearTextBoxes = 2 * (p.txt[0].right() + g - (D::PicWidth - D::ImgWidth)) + D::PicWidth;
+    const double needed = std::max(holdControls, clearTextBoxes);
+    if (width >= needed)
+        return width;
+    return std::min(needed, static_cast<double>(L.ScreenWidth));
+}
+
+void fzibinf1::Form_Load()
+{
+    ErrContext ctx;
+    ctx.Location = QStringLiteral("biodata:load");
+    try {
+        InitScreenLayout(BiodataLayout);
+        SetScaleValue(BiodataLayout.ScaleModeValue);
+        SetHeight(0.8 * BiodataLayout.ScreenHeight);
+        SetWidth(BiodataWindowWidth(BiodataLayout));
+        CentreOnScreen();
+        LayoutBiodataForm(BiodataLayout);
+        SetBorderless();
+
+        if (StudentFileNeedsDefault()) {
+            StudentRecord fresh;
+            CreateDefaultStudentFile(fresh);
+        }
+        StudentRecord R;
+        LoadStudentRecords(R);
+    } catch (const RuntimeError&) {
+        // The screen shows whatever was filled before the failure.
+    }
+}
+
+int16_t fzibinf1::LayoutBiodataForm(ScreenLayout& L)
+{
+    try {
+        const BiodataPlaces p = BiodataLayoutFor(L, Width(), Height());
+        auto place = [](QWidget* w, const QRectF& r) { Twips::Move(w, r.left(), r.top(), r.width(), r.height()); };
+        place(pic, p.pic);
+        for (int k = 0; k < 15; ++k)
+            place(lbl[k], p.lbl[k]);
+        for (int k = 0; k < 9; ++k)
+            place(txt[k], p.txt[k]);
+        for (int k = 0; k < 9; ++k)
+            place(cmb[k], p.cmb[k]);
+        place(img, p.img);
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t fzibinf1::ShowBiodata(StudentRecord& R)
+{
+    try {
+        txt[0]->setText(shown(R.StudentName));
+        txt[1]->setText(shown(R.ClassName));
+        txt[2]->setText(shown(R.TeacherName));
+
+        const QString idCard = shown(R.IdCardPath);
+        if (IsFileMissing(idCard)) {
+            txt[3]->setText(idCard + NotFound);
+        } else {
+            txt[3]->setText(idCard);
+            if (!loadPicture(img, idCard))
+                throw RuntimeError("Invalid picture");
+        }
+
+        const QString logo = shown(R.SchoolLogoPath);
+        if (IsFileMissing(logo)) {
+            txt[4]->setText(logo + NotFound);
+        } else {
+            txt[4]->setText(logo);
+            if (!loadPicture(pic, logo))
+                throw RuntimeError("Invalid picture");
+        }
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
+{
+    bool cleared = false;
+    try {
+        for (QComboBox* c : cmb)
+            c->clear();
+        cleared = true;
+        int32_t totalItems = 0, amount = 0, pocketMoney = 0, balance = 0;
+
+        RecordFile file = openStudentFile();
+        R = DecodeStudentRecord(file.Read(1));
+        const int32_t n = RecordsInUse(R.RecordCount, file.RecordsInFile());
+        lbl[13]->setToolTip(QStringLiteral("1"));
+
+        for (int32_t i = 1; i <= n; ++i) {
+            R = DecodeStudentRecord(file.Read(i));
+            if (i == 1)
+                ShowBiodata(R);
+            cmb[0]->addItem(QString::number(R.EntryDay));
+            cmb[1]->addItem(QString::number(R.EntryMonth));
+            cmb[2]->addItem(QString::number(R.EntryYear));
+            cmb[3]->addItem(shown(R.ItemName));
+            cmb[4]->addItem(priceText(R.PricePerItem));
+            cmb[5]->addItem(QString::number(R.TotalItems));
+            cmb[6]->addItem(QString::number(R.Amount));
+            cmb[7]->addItem(QString::number(R.PocketMoney));
+            cmb[8]->addItem(QString::number(R.Balance));
+            addTotal(totalItems, R.TotalItems);
+            addTotal(amount, R.Amount);
+            addTotal(pocketMoney, R.PocketMoney);
+            addTotal(balance, R.Balance);
+        }
+
+        txt[5]->setText(QString::number(totalItems));
+        txt[6]->setText(QString::number(amount));
+        txt[7]->setText(QString::number(pocketMoney));
+        txt[8]->setText(QString::number(balance));
+        for (QComboBox* c : cmb)
+            c->setCurrentIndex(0);
+        file.Close();
+        return 0;
+    } catch (const RuntimeError&) {
+        // The old lists kept their emptied texts while rows were added; a
+        // load that stops early leaves the columns' texts empty.
+        if (cleared) {
+            for (QComboBox* c : cmb)
+                c->setEditText(QString());
+        }
+        return 1;
+    }
+}
+
+void fzibinf1::cmb_Click(int16_t Index)
+{
+    try {
+        if (Index < 0 || Index > 8)
+            return;
+        const int p = cmb[Index]->currentIndex();
+        if (p < 0)
+            return;
+        SelectRecordRow(p + 1);
+    } catch (const RuntimeError&) {
+    }
+}
+
+int16_t fzibinf1::SelectRecordRow(int32_t N)
+{
+    try {
+        lbl[13]->setToolTip(QString::number(N));
+        const int p = N - 1;
+        for (QComboBox* c : cmb) {
+            if (p >= 0 && p < c->count())
+                c->setCurrentIndex(p);
+            else
+                c->setEditText(QString());
+        }
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t fzibinf1::BeginNewEntry()
+{
+    try {
+        const QDate today = Today();
+        cmb[0]->setEditText(QString::number(today.day()));
+        cmb[1]->setEditText(QString::number(today.month()));
+        cmb[2]->setEditText(QString::number(today.year()));
+        cmb[3]->setEditText(QStringLiteral("Item Name..."));
+        for (int k = 4; k <= 8; ++k)
+            cmb[k]->setEditText(QStringLiteral("?..."));
+        for (int k = 5; k <= 8; ++k)
+            txt[k]->clear();
+        lbl[13]->setToolTip(NewMark);
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t fzibinf1::ClearEntryFields()
+{
+    try {
+        for (QComboBox* c : cmb)
+            c->setEditText(QString());
+        for (int k = 5; k <= 8; ++k)
+            txt[k]->clear();
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+bool fzibinf1::checkColumns()
+{
+    for (int k = 0; k <= 8; ++k) {
+        setBack(cmb[k], White);
+        if (k == 3)
+            continue;
+        bool fits = true;
+        try {
+            const double v = numberOf(cmb[k]->currentText());
+            if (k <= 2)
+                Rounded16(v);
+            else if (k >= 5)
+                Rounded(v);
+        } catch (const RuntimeError&) {
+            fits = false;
+        }
+        if (!fits) {
+            setBack(cmb[k], Red);
+            MsgBox(QStringLiteral("Enter Numeric"));
+            return false;
+        }
+    }
+    return true;
+}
+
+int16_t fzibinf1::CopyEntryToRecord(StudentRecord& R)
+{
+    try {
+        R.EntryDay = Rounded16(numberOf(cmb[0]->currentText()));
+        R.EntryMonth = Rounded16(numberOf(cmb[1]->currentText()));
+        R.EntryYear = Rounded16(numberOf(cmb[2]->currentText()));
+        R.ItemName = cmb[3]->currentText().left(StudentField::ItemNameWidth);
+        R.PricePerItem = numberOf(cmb[4]->currentText());
+        R.TotalItems = Rounded(numberOf(cmb[5]->currentText()));
+        R.Amount = Rounded(numberOf(cmb[6]->currentText()));
+        R.PocketMoney = Rounded(numberOf(cmb[7]->currentText()));
+        R.Balance = Rounded(numberOf(cmb[8]->currentText()));
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t fzibinf1::CopyFormToRecord(int32_t& N, uint8_t Mode, StudentRecord& R)
+{
+    try {
+        R.StudentName = Trim(txt[0]->text());
+        R.ClassName = Trim(txt[1]->text());
+        R.TeacherName = Trim(txt[2]->text());
+        setBack(txt[3], White);
+        setBack(txt[4], White);
+
+        const QString idCard = Trim(txt[3]->text());
+        if (IsFileMissing(idCard)) {
+            txt[3]->setText(idCard + NotFound);
+            setBack(txt[3], Red);
+        } else {
+            R.IdCardPath = idCard;
+        }
+        const QString logo = Trim(txt[4]->text());
+        if (IsFileMissing(logo)) {
+            txt[4]->setText(logo + NotFound);
+            setBack(txt[4], Red);
+        } else {
+            R.SchoolLogoPath = logo;
+        }
+
+        if (N == 1 && Mode == 0 && CopyEntryToRecord(R) != 0)
+            return 1;
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t fzibinf1::SaveStudentRecord(int32_t& N, uint8_t Mode)
+{
+    // A save that fails part-way puts the file back as it was: the raised
+    // count of a new entry goes back, so no phantom row is left.
+    StudentFileSnapshot snapshot;
+    if (TakeStudentFileSnapshot(Mode == 0 ? N : 0, snapshot) != 0)
+        return 1;
+    auto fail = [&snapshot] {
+        RestoreStudentFile(snapshot);
+        return int16_t(1);
+    };
+
+    StudentRecord R;
+    if (Mode == 1) {
+        // The record the allocation will hand out may hold an entry removed
+        // earlier: keep its bytes too.
+        StudentRecord master;
+        int32_t unused = 0;
+        if (ReadMasterAndAllocate(unused, 0, master) != 0 || master.RecordCount == std::numeric_limits<int32_t>::max())
+            return 1;
+        StudentFileSnapshot next;
+        if (TakeStudentFileSnapshot(master.RecordCount + 1, next) != 0)
+            return 1;
+        snapshot.EntryNumber = next.EntryNumber;
+        snapshot.Entry = next.Entry;
+    }
+    if (ReadMasterAndAllocate(N, Mode, R) != 0)
+        return fail();
+    if (CopyFormToRecord(N, Mode, R) != 0)
+        return fail();
+    if (WriteMasterRecord(R) != 0)
+        return fail();
+    if (N != 1) {
+        if (Mode == 0 && ReadStudentRecord(N, R) != 0)
+            return fail();
+        if (CopyEntryToRecord(R) != 0)
+            return fail();
+        if (WriteStudentRecord(N, R) != 0)
+            return fail();
+    }
+    return 0;
+}
+
+void fzibinf1::reload(int32_t selectRow)
+{
+    Forms::Unload(this);
+    fzibinf1& fresh = Forms::Show<fzibinf1>();
+    if (selectRow > 0)
+        fresh.SelectRecordRow(selectRow);
+}
+
+void fzibinf1::lbl_Click(int16_t Index)
+{
+    try {
+        if (Index == 12) {
+            BeginNewEntry();
+            return;
+        }
+        if (Index == 13) {
+            if (!checkColumns())
+                return;
+            const QString mark = Trim(lbl[13]->toolTip());
+            uint8_t mode = 0;
+            int32_t N = 0;
+            if (mark == NewMark)
+                mode = 1;
+            else
+                N = Rounded(numberOf(mark));
+            if (SaveStudentRecord(N, mode) != 0)
+                return;
+            MsgBox(QStringLiteral("Saved Successfully"));
+            reload(N);
+            return;
+        }
+        if (Index == 14) {
+            const QString mark = Trim(lbl[13]->toolTip());
+            if (mark == NewMark) {
+                ClearEntryFields();
+                return;
+            }
+            int32_t N = Rounded(numberOf(mark));
+            if (N == 1) {
+                MsgBox(QStringLiteral("First Record Cannot be Removed"));
+                return;
+            }
+            if (RemoveStudentRecord(N) == 0) {
+                MsgBox(QStringLiteral("Removed Successfully"));
+                reload(0);
+            }
+        }
+    } catch (const RuntimeError&) {
+    }
+}
+
+void fzibinf1::mnufile_Click(int16_t Index)
+{
+    try {
+        if (Index == 1) {
+            Forms::Unload(this);
+        } else if (Index == 2) {
+            UnloadAllForms();
+            Forms::EndProgram();
+        }
+    } catch (const RuntimeError&) {
+    }
+}
+
+} // namespace zib

@@ -1,0 +1,92 @@
+#pragma once
+// The biodata screen: one student's biodata (name, class, class
+// teacher, the identity-card and school-logo pictures) and the pocket-money
+// diary, one row per record of the student file, across nine editable
+// drop-down columns with the totals of four of them. NEW starts an entry,
+// SAVE saves the biodata and the row, REMOVE removes the row.
+
+#include "biodata/studentfile.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "shell/common.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRectF>
+#include <array>
+
+namespace zib {
+
+class fzibinf1 : public Form {
+    Q_OBJECT
+public:
+    fzibinf1();
+    void Form_Load() override;
+    void cmb_Click(int16_t Index);
+    void lbl_Click(int16_t Index);
+    void mnufile_Click(int16_t Index);
+
+    // Procedures of the screen: 0 on success, 1 after a trapped failure.
+    int16_t LayoutBiodataForm(ScreenLayout& L);
+    int16_t ShowBiodata(StudentRecord& R);
+    int16_t LoadStudentRecords(StudentRecord& R);
+    int16_t SaveStudentRecord(int32_t& N, uint8_t Mode);
+    int16_t CopyFormToRecord(int32_t& N, uint8_t Mode, StudentRecord& R);
+    int16_t CopyEntryToRecord(StudentRecord& R);
+    int16_t BeginNewEntry();
+    int16_t ClearEntryFields();
+    int16_t SelectRecordRow(int32_t N);
+
+    PictureBox* pic;                 // school logo, centred at the top
+    PictureBox* img;                 // identity card
+    std::array<Label*, 15> lbl{};    // captions, column heads, NEW / SAVE / REMOVE
+    std::array<QLineEdit*, 9> txt{}; // biodata 0..4, totals 5..8
+    std::array<QComboBox*, 9> cmb{}; // the nine diary columns
+    QMenu* mnufile1;
+    std::array<QAction*, 3> mnufile{}; // [1] Back, [2] Exit
+    QMenu* mnubio1;
+    std::array<QAction*, 3> mnubio{}; // [1] New, [2] Save (disabled with their menu)
+    QAction* mnuref;
+
+private:
+    // The save's number check: true when every column but the item name
+    // holds a number that fits its field; otherwise the first that does not
+    // is painted red and "Enter Numeric" is shown.
+    bool checkColumns();
+    void reload(int32_t selectRow);
+};
+
+// The screen's layout record, kept for the whole run (load fills it).
+extern ScreenLayout BiodataLayout;
+
+// Where LayoutBiodataForm puts the controls, in twips, for a window of the
+// given width and height (rects with left, top, width, height).
+struct BiodataPlaces {
+    QRectF pic, img;
+    std::array<QRectF, 15> lbl;
+    std::array<QRectF, 9> txt;
+    std::array<QRectF, 9> cmb;
+};
+BiodataPlaces BiodataLayoutFor(const ScreenLayout& L, double windowWidth, double windowHeight);
+
+// The window's width: 0.7 x ScreenWidth, widened (up to the screen's width)
+// when that is too narrow to hold the controls side by side without overlap.
+double BiodataWindowWidth(const ScreenLayout& L);
+
+// Background colour of a text box or list (0xBBGGRR).
+uint32_t BackColor(const QWidget* w);
+
+// Design values of the screen.
+namespace BiodataDesign {
+constexpr double LW = 1335;       // width of lbl(0)
+constexpr double LH = 375;        // height of lbl(0), labels and text boxes
+constexpr double ListHeight = 315;
+constexpr double TextWidth = 3495; // txt(0) .. txt(4)
+constexpr double PicWidth = 8055, PicHeight = 1725;
+constexpr double ImgWidth = 3765, ImgHeight = 2400;
+constexpr double ImgDesignLeft = 7440;
+inline const QString BannerPicture = QStringLiteral(":/assets/biodata/school-logo.png");
+inline const QString IdCardPicture = QStringLiteral(":/assets/biodata/idcard.png");
+} // namespace BiodataDesign
+
+} // namespace zib

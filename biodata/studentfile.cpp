@@ -1,0 +1,325 @@
+#include "biodata/studentfile.h"
+
+#include "platform/drives.h"
+#include "platform/runtime.h"
+#include "shell/common.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <limits>
+
+namespace zib {
+
+namespace F = StudentField;
+
+namespace {
+
+std::function<QDate()>& clock()
+{
+    static std::function<QDate()> c;
+    return c;
+}
+
+std::function<void(const QString&)>& faultHook()
+{
+    static std::function<void(const QString&)> h;
+    return h;
+}
+
+void faultPoint(const char* operation)
+{
+    if (faultHook())
+        faultHook()(QString::fromLatin1(operation));
+}
+
+// Fills the descriptor through the data-file table (entry 18) and opens the
+// file for random access, read and write; a missing file is created empty.
+// Whether the file existed plays no part here.
+RecordFile openStudentFile()
+{
+    FileDescriptor fd;
+    fd.TableIndex = StudentFile;
+    PopFileData(fd);
+    fd.FileNumber = 1;
+    return RecordFile(fd.FileName, fd.RecordLength);
+}
+
+// The native path of the student file (the data folder made when missing).
+QString studentFileNative()
+{
+    FileDescriptor fd;
+    fd.TableIndex = StudentFile;
+    PopFileData(fd);
+    return Drives::ToNative(Trim(fd.FileName));
+}
+
+} // namespace
+
+RecordBuffer EncodeStudentRecord(const StudentRecord& r)
+{
+    RecordBuffer b(StudentRecordLength);
+    b.SetInt32(F::RecordId, r.RecordId);
+    b.SetText(F::StudentName, F::StudentNameWidth, r.StudentName);
+    b.SetText(F::ClassName, F::ClassNameWidth, r.ClassName);
+    b.SetText(F::IdCardPath, F::IdCardPathWidth, r.IdCardPath);
+    b.SetText(F::SchoolLogoPath, F::SchoolLogoPathWidth, r.SchoolLogoPath);
+    b.SetText(F::TeacherName, F::TeacherNameWidth, r.TeacherName);
+    b.SetText(F::ItemName, F::ItemNameWidth, r.ItemName);
+    b.SetInt32(F::PocketMoney, r.PocketMoney);
+    b.SetInt32(F::Amount, r.Amount);
+    b.SetInt32(F::Balance, r.Balance);
+    b.SetInt16(F::EntryDay, r.EntryDay);
+    b.SetInt16(F::EntryMonth, r.EntryMonth);
+    b.SetInt16(F::EntryYear, r.EntryYear);
+    b.SetInt32(F::RecordCount, r.RecordCount);
+    b.SetDouble(F::PricePerItem, r.PricePerItem);
+    b.SetInt32(F::TotalItems, r.TotalItems);
+    for (int i = 0; i < 8; ++i)
+        b.SetInt32(F::ReservedLongs8 + 4 * i, r.ReservedLongs8[i]);
+    for (int i = 0; i < 5; ++i)
+        b.SetInt32(F::ReservedLongs5 + 4 * i, r.ReservedLongs5[i]);
+    for (int i = 0; i < 5; ++i)
+        b.SetInt16(F::ReservedIntegers5 + 2 * i, r.ReservedIntegers5[i]);
+    return b;
+}
+
+StudentRecord DecodeStudentRecord(const RecordBuffer& b)
+{
+    if (b.Length() < StudentRecordLength)
+        throw RuntimeError("Bad record length");
+    StudentRecord r;
+    r.RecordId = b.Int32(F::RecordId);
+    r.StudentName = b.RawText(F::StudentName, F::StudentNameWidth);
+    r.ClassName = b.RawText(F::ClassName, F::ClassNameWidth);
+    r.IdCardPath = b.RawText(F::IdCardPath, F::IdCardPathWidth);
+    r.SchoolLogoPath = b.RawText(F::SchoolLogoPath, F::SchoolLogoPathWidth);
+    r.TeacherName = b.RawText(F::TeacherName, F::TeacherNameWidth);
+    r.ItemName = b.RawText(F::ItemName, F::ItemNameWidth);
+    r.PocketMoney = b.Int32(F::PocketMoney);
+    r.Amount = b.Int32(F::Amount);
+    r.Balance = b.Int32(F::Balance);
+    r.EntryDay = b.Int16(F::EntryDay);
+    r.EntryMonth = b.Int16(F::EntryMonth);
+    r.EntryYear = b.Int16(F::EntryYear);
+    r.RecordCount = b.Int32(F::RecordCount);
+    r.PricePerItem = b.Double(F::PricePerItem);
+    r.TotalItems = b.Int32(F::TotalItems);
+    for (int i = 0; i < 8; ++i)
+        r.ReservedLongs8[i] = b.Int32(F::ReservedLongs8 + 4 * i);
+    for (int i = 0; i < 5; ++i)
+        r.ReservedLongs5[i] = b.Int32(F::ReservedLongs5 + 4 * i);
+    for (int i = 0; i < 5; ++i)
+        r.ReservedIntegers5[i] = b.Int16(F::ReservedIntegers5 + 2 * i);
+    return r;
+}
+
+int32_t RecordsInUse(int32_t storedCount, int64_t recordsInFile)
+{
+    const int64_t held = std::min<int64_t>(recordsInFile, std::numeric_limits<int32_t>::max());
+    int64_t n = std::min<int64_t>(storedCount, held);
+    if (n < 1)
+        n = 1;
+    return static_cast<int32_t>(n);
+}
+
+int16_t FillDefaultStudentRecord(StudentRecord& r)
+{
+    try {
+        const QDate today = Today();
+        r = StudentRecord{};
+        r.RecordId = 1;
+        r.StudentName = QStringLiteral("Enter Your Name");
+        r.ClassName = QStringLiteral("ZIB");
+        r.TeacherName = QStringLiteral("Enter Your Class Teacher Name");
+        r.IdCardPath = QStringLiteral("C:\\zibora\\idcard.jpg");
+        r.SchoolLogoPath = QStringLiteral("C:\\zibora\\school.jpg");
+        r.ItemName = QStringLiteral("I Bought ZIB Cd ");
+        r.PricePerItem = 100;
+        r.TotalItems = 1;
+        r.Amount = 100;
+        r.PocketMoney = 100;
+        r.Balance = 0;
+        r.EntryDay = Rounded16(today.day());
+        r.EntryMonth = Rounded16(today.month());
+        r.EntryYear = Rounded16(today.year());
+        r.RecordCount = 1;
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t CreateDefaultStudentFile(StudentRecord& r)
+{
+    if (FillDefaultStudentRecord(r) != 0)
+        return 1;
+    return WriteMasterRecord(r);
+}
+
+int16_t WriteMasterRecord(StudentRecord& r)
+{
+    try {
+        RecordFile file = openStudentFile();
+        faultPoint("WriteMasterRecord");
+        file.Write(1, EncodeStudentRecord(r));
+        file.Close();
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t ReadMasterAndAllocate(int32_t& recordNumber, uint8_t mode, StudentRecord& r)
+{
+    try {
+        RecordFile file = openStudentFile();
+        faultPoint("ReadMasterAndAllocate");
+        r = DecodeStudentRecord(file.Read(1));
+        r.RecordCount = RecordsInUse(r.RecordCount, file.RecordsInFile());
+        if (mode == 1) {
+            const int64_t next = int64_t(r.RecordCount) + 1;
+            if (next > std::numeric_limits<int32_t>::max())
+                throw RuntimeError("Overflow: record count");
+            r.RecordCount = static_cast<int32_t>(next);
+            recordNumber = r.RecordCount;
+            file.Write(1, EncodeStudentRecord(r));
+        }
+        file.Close();
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t ReadStudentRecord(int32_t& recordNumber, StudentRecord& r)
+{
+    try {
+        RecordFile file = openStudentFile();
+        faultPoint("ReadStudentRecord");
+        r = DecodeStudentRecord(file.Read(recordNumber));
+        file.Close();
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t WriteStudentRecord(int32_t& recordNumber, StudentRecord& r)
+{
+    try {
+        RecordFile file = openStudentFile();
+        faultPoint("WriteStudentRecord");
+        file.Write(recordNumber, EncodeStudentRecord(r));
+        file.Close();
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t RemoveStudentRecord(int32_t& recordNumber)
+{
+    try {
+        RecordFile file = openStudentFile();
+        faultPoint("RemoveStudentRecord");
+        // The removal works on raw record buffers, so that every record it
+        // moves keeps its bytes exactly.
+        RecordBuffer master = file.Read(1);
+        const int32_t old = RecordsInUse(master.Int32(F::RecordCount), file.RecordsInFile());
+        const int32_t n = recordNumber;
+        if (n < 2 || n > old)
+            return 1; // record 1 and records not in use are never removed
+        // Records after N move down by one. The count is written last, so
+        // that a failure half-way leaves every record in use reachable.
+        int32_t w = 1;
+        for (int32_t i = 2; i <= old; ++i) {
+            RecordBuffer buffer = file.Read(i);
+            if (i != n) {
+                w = w + 1;
+                file.Write(w, buffer);
+            }
+        }
+        master.SetInt32(F::RecordCount, old - 1);
+        file.Write(1, master);
+        file.Close();
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+bool StudentFileNeedsDefault()
+{
+    FileDescriptor fd;
+    fd.TableIndex = StudentFile;
+    PopFileData(fd);
+    if (IsFileMissing(fd.FileName))
+        return true;
+    const QString native = Drives::ToNative(Trim(fd.FileName));
+    return !native.isEmpty() && QFileInfo(native).size() == 0;
+}
+
+int16_t TakeStudentFileSnapshot(int32_t entryNumber, StudentFileSnapshot& s)
+{
+    try {
+        s = StudentFileSnapshot{};
+        const QString native = studentFileNative();
+        if (native.isEmpty())
+            throw RuntimeError("Path not found");
+        QFile f(native);
+        if (!f.exists()) {
+            s.Size = 0;
+            return 0;
+        }
+        if (!f.open(QIODevice::ReadOnly))
+            throw RuntimeError("Cannot open the student file");
+        s.Size = f.size();
+        s.Master = f.read(StudentRecordLength);
+        if (entryNumber > 1) {
+            s.EntryNumber = entryNumber;
+            const qint64 at = qint64(entryNumber - 1) * StudentRecordLength;
+            if (at < s.Size) {
+                if (!f.seek(at))
+                    throw RuntimeError("Seek failed");
+                s.Entry = f.read(StudentRecordLength);
+            }
+        }
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+int16_t RestoreStudentFile(const StudentFileSnapshot& s)
+{
+    try {
+        const QString native = studentFileNative();
+        if (native.isEmpty())
+            throw RuntimeError("Path not found");
+        QFile f(native);
+        if (!f.open(QIODevice::ReadWrite))
+            throw RuntimeError("Cannot open the student file");
+        if (!s.Master.isEmpty() && (!f.seek(0) || f.write(s.Master) != s.Master.size()))
+            throw RuntimeError("Write failed");
+        if (s.EntryNumber > 1 && !s.Entry.isEmpty()) {
+            const qint64 at = qint64(s.EntryNumber - 1) * StudentRecordLength;
+            if (!f.seek(at) || f.write(s.Entry) != s.Entry.size())
+                throw RuntimeError("Write failed");
+        }
+        if (f.size() != s.Size && !f.resize(s.Size))
+            throw RuntimeError("Resize failed");
+        f.close();
+        return 0;
+    } catch (const RuntimeError&) {
+        return 1;
+    }
+}
+
+QDate Today() { return clock() ? clock()() : QDate::currentDate(); }
+
+void SetTodayClock(std::function<QDate()> c) { clock() = std::move(c); }
+
+void SetStudentFileFaultHook(std::function<void(const QString&)> hook) { faultHook() = std::move(hook); }
+
+} // namespace zib

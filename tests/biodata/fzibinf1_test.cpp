@@ -1,0 +1,721 @@
+// The biodata screen and the pocket-money diary.
+
+#include "biodata/fzibinf1.h"
+#include "platform/messagebox.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "shell/app.h"
+#include "shell/fzibhom1.h"
+#include "tests/biodata/fixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+using namespace zib;
+using namespace biofix;
+
+namespace {
+
+const QDate kToday(2026, 3, 7);
+
+class BiodataScreen : public zibtest::Clean {
+protected:
+    void SetUp() override
+    {
+        Clean::SetUp();
+        SetTodayClock([] { return kToday; });
+        SetStudentFileFaultHook({});
+    }
+    void TearDown() override
+    {
+        SetStudentFileFaultHook({});
+        SetTodayClock({});
+        Clean::TearDown();
+    }
+
+    static fzibinf1& Open() { return Forms::Show<fzibinf1>(); }
+    static fzibinf1& Screen() { return Forms::Get<fzibinf1>(); }
+
+    static QStringList Columns(const fzibinf1& f)
+    {
+        QStringList out;
+        for (const QComboBox* c : f.cmb)
+            out << c->currentText();
+        return out;
+    }
+    static QStringList Totals(const fzibinf1& f)
+    {
+        return {f.txt[5]->text(), f.txt[6]->text(), f.txt[7]->text(), f.txt[8]->text()};
+    }
+    static QStringList Row(const Rec& r)
+    {
+        return {QString::number(r.day), QString::number(r.month), QString::number(r.year),
+                QString::fromLatin1(r.item.c_str()), NumberText(r.price), QString::number(r.items),
+                QString::number(r.amount), QString::number(r.pocket), QString::number(r.balance)};
+    }
+    // Picks row p (from 0) in column k as a user does with the list.
+    static void Pick(fzibinf1& f, int k, int p)
+    {
+        f.cmb[k]->setCurrentIndex(p);
+        emit f.cmb[k]->activated(p);
+    }
+    static void Type(fzibinf1& f, const QStringList& texts)
+    {
+        for (int k = 0; k < 9; ++k)
+            f.cmb[k]->setEditText(texts[k]);
+    }
+    static void MakeFile(const QString& programPath, const QByteArray& bytes)
+    {
+        const QString native = zibtest::Native(programPath);
+        QDir().mkpath(QFileInfo(native).path());
+        QFile f(native);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+    }
+    static void MakePicture(const QString& programPath, const QSize& size, const char* format)
+    {
+        const QString native = zibtest::Native(programPath);
+        QDir().mkpath(QFileInfo(native).path());
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(200, 30, 30));
+        ASSERT_TRUE(image.save(native, format));
+    }
+};
+
+} // namespace
+
+TEST_F(BiodataScreen, FirstOpeningCreatesTheFileWithTheDefaultRecordAndShowsIt)
+{
+    ASSERT_FALSE(QFileInfo::exists(StudentNative()));
+    fzibinf1& f = Open();
+    EXPECT_EQ(StudentBytes(), Bytes(Default(kToday)));
+
+    EXPECT_EQ(f.txt[0]->text(), QStringLiteral("Enter Your Name"));
+    EXPECT_EQ(f.txt[1]->text(), QStringLiteral("ZIB"));
+    EXPECT_EQ(f.txt[2]->text(), QStringLiteral("Enter Your Class Teacher Name"));
+    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg Not Found:"));
+    EXPECT_EQ(f.txt[4]->text(), QStringLiteral("C:\\zibora\\school.jpg Not Found:"));
+    EXPECT_EQ(Columns(f), (QStringList{"7", "3", "2026", "I Bought ZIB Cd", "100", "1", "100", "100", "0"}));
+    EXPECT_EQ(Totals(f), (QStringList{"1", "100", "100", "0"}));
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("1"));
+    for (const QComboBox* c : f.cmb)
+        EXPECT_EQ(c->count(), 1);
+    // The design pictures stay.
+    EXPECT_TRUE(f.img->HasPicture());
+    EXPECT_EQ(f.img->Picture().size(), QSize(180, 135));
+    EXPECT_EQ(f.pic->Picture().size(), QSize(531, 111));
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+}
+
+TEST_F(BiodataScreen, TheHomeScreensBioDataMenuOpensIt)
+{
+    RegisterWindows();
+    Forms::Get<fzibhom1>().mnubiodata_Click();
+    ASSERT_TRUE(Forms::IsLoaded<fzibinf1>());
+    EXPECT_TRUE(Screen().isVisible());
+    EXPECT_FALSE(Screen().IsFrameChild()); // a top-level window
+    EXPECT_EQ(StudentBytes().size(), 600);
+}
+
+TEST_F(BiodataScreen, EveryControlHasItsDesignCaptionTooltipAndColour)
+{
+    fzibinf1& f = Open();
+    const char* captions[15] = {" Name:", "Class:", "Class Teacher:", "ID-Card:", "School Logo:", "EnterDate:",
+                                "Item Name", "Price / Item", "Total Items", "Total Amt.", "P.Money", "Balance",
+                                "NEW", "SAVE", "REMOVE"};
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(f.lbl[i]->text(), QString::fromLatin1(captions[i])) << i;
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(Foreground(f.lbl[i]), 0xFFu) << i;
+    for (int i = 5; i <= 11; ++i) {
+        EXPECT_EQ(Foreground(f.lbl[i]), 0xFF0000u) << i;
+        EXPECT_TRUE(f.lbl[i]->font().bold());
+        EXPECT_EQ(f.lbl[i]->font().pointSizeF(), 12.0);
+    }
+    for (int i = 6; i <= 14; ++i)
+        EXPECT_TRUE(f.lbl[i]->alignment() & Qt::AlignHCenter) << i;
+    EXPECT_EQ(Foreground(f.lbl[12]), 0x8000u);
+    EXPECT_EQ(Foreground(f.lbl[13]), 0x8000u);
+    EXPECT_EQ(Foreground(f.lbl[14]), 0xFFu);
+    for (int i = 12; i <= 14; ++i) {
+        EXPECT_EQ(f.lbl[i]->frameShape(), QFrame::Box) << i;
+        EXPECT_EQ(f.lbl[i]->font().family(), QStringLiteral("Times New Roman"));
+    }
+
+    EXPECT_EQ(f.lbl[9]->toolTip(), QStringLiteral("Total Amount"));
+    EXPECT_EQ(f.lbl[10]->toolTip(), QStringLiteral("Pocket Money"));
+    EXPECT_EQ(f.lbl[11]->toolTip(), QStringLiteral("Total Amount"));
+    EXPECT_EQ(f.lbl[12]->toolTip(), QStringLiteral("New Date"));
+    EXPECT_EQ(f.lbl[14]->toolTip(), QStringLiteral("Remove Date"));
+    const char* tips[9] = {"DD", "MM", "YYYY", "Item Name", "Price Per Item", "Total Intems ",
+                           "Amount For Total Items", "Pocket Money", "Balance"};
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(f.cmb[k]->toolTip(), QString::fromLatin1(tips[k])) << k;
+        EXPECT_TRUE(f.cmb[k]->isEditable());
+        EXPECT_EQ(BackColor(f.cmb[k]), 0xFFFFFFu);
+    }
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(BackColor(f.txt[k]), 0xFFFFFFu);
+    EXPECT_EQ(ToBgr(f.Client()->palette().color(QPalette::Window)), 0xE0E0E0u);
+
+    // Menus: File with Back and Exit; BioData and Refresh shown greyed.
+    const QList<QAction*> bar = f.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("&File"));
+    EXPECT_TRUE(bar[0]->isEnabled());
+    EXPECT_EQ(f.mnufile[1]->text(), QStringLiteral("&Back"));
+    EXPECT_EQ(f.mnufile[2]->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("&BioData"));
+    EXPECT_FALSE(bar[1]->isEnabled());
+    EXPECT_EQ(f.mnubio[1]->text(), QStringLiteral("&New"));
+    EXPECT_EQ(f.mnubio[2]->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("&Refresh"));
+    EXPECT_FALSE(bar[2]->isEnabled());
+}
+
+TEST_F(BiodataScreen, LayoutAtTheReferenceScreen)
+{
+    // 1024 x 768: ScreenWidth 15345, ScreenHeight 11508, u = 77.
+    fzibinf1& f = Open();
+    EXPECT_EQ(BiodataLayout.UnitX, 77);
+    EXPECT_DOUBLE_EQ(f.Height(), 0.8 * 11508);
+    // 0.7 x 15345 = 10741.5 is too narrow for the controls: the window is
+    // widened so that the identity card clears the text boxes.
+    EXPECT_DOUBLE_EQ(f.Width(), 12215);
+    EXPECT_DOUBLE_EQ(f.Left(), (15360 - 12215) / 2.0);
+    EXPECT_DOUBLE_EQ(f.Top(), (11520 - 0.8 * 11508) / 2.0);
+
+    auto at = [](QWidget* w) {
+        return QRectF(Twips::Left(w), Twips::Top(w), Twips::Width(w), Twips::Height(w));
+    };
+    EXPECT_EQ(at(f.pic), QRectF(2080, 92, 8055, 1725));
+    // Y0 = 92 + 1725 + 154 = 1971, P = 375 + 154 = 529.
+    for (int k = 0; k <= 5; ++k)
+        EXPECT_EQ(at(f.lbl[k]), QRectF(1078, 1971 + 529 * k, 1335, 375)) << k;
+    for (int k = 0; k <= 4; ++k)
+        EXPECT_EQ(at(f.txt[k]), QRectF(2721, 1971 + 529 * k, 3495, 375)) << k;
+    EXPECT_EQ(at(f.cmb[0]), QRectF(2721, 4616, 668, 315));
+    EXPECT_EQ(at(f.cmb[1]), QRectF(3696, 4616, 668, 315));
+    EXPECT_EQ(at(f.cmb[2]), QRectF(4672, 4616, 1335, 315));
+    EXPECT_EQ(at(f.lbl[12]), QRectF(7440, 4616, 1135, 375));
+    EXPECT_EQ(at(f.lbl[13]), QRectF(8718, 4616, 1135, 375));
+    EXPECT_EQ(at(f.lbl[14]), QRectF(9996, 4616, 1135, 375));
+    const double lefts[9] = {0, 0, 0, 1078, 3825, 5237, 6649, 8061, 9473};
+    EXPECT_EQ(at(f.cmb[3]), QRectF(1078, 5674, 2670, 315));
+    for (int k = 4; k <= 8; ++k)
+        EXPECT_EQ(at(f.cmb[k]), QRectF(lefts[k], 5674, 1335, 315)) << k;
+    for (int k = 6; k <= 11; ++k)
+        EXPECT_EQ(at(f.lbl[k]), QRectF(lefts[k - 3], 5145, 1335, 375)) << k;
+    for (int k = 5; k <= 8; ++k)
+        EXPECT_EQ(at(f.txt[k]), QRectF(lefts[k], 6357, 1335, 375)) << k;
+    EXPECT_EQ(at(f.img), QRectF(6370, 1971, 3765, 2400));
+
+    // Nothing overlaps the identity card, nothing leaves the window.
+    const QRectF card = at(f.img);
+    for (QWidget* w : {static_cast<QWidget*>(f.txt[0]), static_cast<QWidget*>(f.lbl[12])})
+        EXPECT_FALSE(card.intersects(at(w)));
+    for (QWidget* w : f.Client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible())
+            EXPECT_LE(w->geometry().right(), f.Client()->width()) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(BiodataScreen, OnAWideScreenTheWindowIsSevenTenthsOfIt)
+{
+    zib::Screen::SetSizePixels(QSize(1280, 1024));
+    fzibinf1& f = Open();
+    EXPECT_EQ(BiodataLayout.ScreenWidth, 19181);
+    EXPECT_EQ(BiodataLayout.UnitX, 96);
+    EXPECT_DOUBLE_EQ(f.Width(), 0.7 * 19181);
+    EXPECT_DOUBLE_EQ(f.Height(), 0.8 * 15345);
+    EXPECT_DOUBLE_EQ(Twips::Left(f.pic), 2686); // (13426.7 - 8055) / 2 rounded
+    EXPECT_DOUBLE_EQ(Twips::Left(f.img), 2686 + 8055 - 3765);
+}
+
+TEST_F(BiodataScreen, PickingRowThreeShowsRecordThree)
+{
+    const auto d = Diary(4);
+    WriteStudent(FileOf(d));
+    fzibinf1& f = Open();
+    EXPECT_EQ(Columns(f), Row(d[0]));
+    EXPECT_EQ(Totals(f), (QStringList{"10", "110", "410", "300"}));
+    Pick(f, 4, 2);
+    EXPECT_EQ(Columns(f), Row(d[2]));
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("3"));
+    EXPECT_EQ(f.cmb[4]->currentText(), QStringLiteral("30.5"));
+    // Any column picks a row.
+    Pick(f, 0, 3);
+    EXPECT_EQ(Columns(f), Row(d[3]));
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("4"));
+}
+
+TEST_F(BiodataScreen, TypingATextThatMatchesAnotherRowDoesNotSwitchRows)
+{
+    WriteStudent(FileOf(Diary(3)));
+    fzibinf1& f = Open();
+    Pick(f, 0, 1);
+    f.cmb[5]->lineEdit()->setText(QStringLiteral("3")); // row 3's total items
+    emit f.cmb[5]->lineEdit()->editingFinished();
+    emit f.cmb[5]->lineEdit()->returnPressed();
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("2"));
+    EXPECT_EQ(f.cmb[5]->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(f.cmb[0]->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(f.cmb[5]->count(), 3); // nothing added to the list
+}
+
+TEST_F(BiodataScreen, NewThenSaveWithoutNumbersPaintsThePriceRedAndWritesNothing)
+{
+    fzibinf1& f = Open();
+    const QByteArray before = StudentBytes();
+    f.lbl_Click(12);
+    EXPECT_EQ(Columns(f), (QStringList{"7", "3", "2026", "Item Name...", "?...", "?...", "?...", "?...", "?..."}));
+    EXPECT_EQ(Totals(f), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("New"));
+
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Enter Numeric"});
+    EXPECT_EQ(BackColor(f.cmb[4]), 0xFFu);
+    for (int k : {0, 1, 2, 3})
+        EXPECT_EQ(BackColor(f.cmb[k]), 0xFFFFFFu) << k;
+    EXPECT_EQ(StudentBytes(), before);
+    EXPECT_EQ(&Screen(), &f); // no reload
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("New"));
+
+    // Mending the price moves the check on to the next column; the price
+    // turns white again.
+    f.cmb[4]->setEditText(QStringLiteral("5"));
+    f.lbl_Click(13);
+    EXPECT_EQ(BackColor(f.cmb[4]), 0xFFFFFFu);
+    EXPECT_EQ(BackColor(f.cmb[5]), 0xFFu);
+    EXPECT_EQ(StudentBytes(), before);
+}
+
+TEST_F(BiodataScreen, NewEntryWithFourRecordsBecomesRecordFive)
+{
+    const auto d = Diary(4);
+    WriteStudent(FileOf(d));
+    fzibinf1* f = &Open();
+    f->lbl_Click(12);
+    Type(*f, {"8", "3", "2026", "Pencils", "2.5", "4", "10", "50", "40"});
+    f->lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+
+    const QByteArray file = StudentBytes();
+    ASSERT_EQ(file.size(), 3000);
+    Rec master = d[0];
+    master.count = 5;
+    EXPECT_EQ(RecordOf(file, 1), Bytes(master));
+    for (int i = 2; i <= 4; ++i)
+        EXPECT_EQ(RecordOf(file, i), Bytes(d[i - 1])) << i;
+    // Record 5: a copy of record 1 at that moment with the typed entry.
+    Rec five = master;
+    five.day = 8;
+    five.month = 3;
+    five.year = 2026;
+    five.item = "Pencils";
+    five.price = 2.5;
+    five.items = 4;
+    five.amount = 10;
+    five.pocket = 50;
+    five.balance = 40;
+    EXPECT_EQ(RecordOf(file, 5), Bytes(five));
+
+    // The screen reloaded and shows row 5.
+    fzibinf1& g = Screen();
+    EXPECT_NE(&g, f);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(g.lbl[13]->toolTip(), QStringLiteral("5"));
+    EXPECT_EQ(Columns(g), Row(five));
+    EXPECT_EQ(g.cmb[0]->count(), 5);
+    EXPECT_EQ(g.txt[5]->text(), QStringLiteral("14")); // 1+2+3+4 + 4
+}
+
+TEST_F(BiodataScreen, SavingRowOneWritesBiodataAndEntryOneIntoRecordOneOnly)
+{
+    const auto d = Diary(3);
+    WriteStudent(FileOf(d));
+    fzibinf1& f = Open();
+    f.txt[0]->setText(QStringLiteral("  Ravi Kumar  "));
+    f.txt[1]->setText(QStringLiteral("LKG A"));
+    f.txt[2]->setText(QStringLiteral("Mr Das"));
+    Type(f, {"1", "2", "2025", " Book", "45.75", "2", "90", "200", "110"});
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+
+    const QByteArray file = StudentBytes();
+    Rec one = d[0];
+    one.name = "Ravi Kumar";
+    one.cls = "LKG A";
+    one.teacher = "Mr Das";
+    one.day = 1;
+    one.month = 2;
+    one.year = 2025;
+    one.item = " Book"; // the item name is not trimmed
+    one.price = 45.75;
+    one.items = 2;
+    one.amount = 90;
+    one.pocket = 200;
+    one.balance = 110;
+    EXPECT_EQ(RecordOf(file, 1), Bytes(one));
+    EXPECT_EQ(file.mid(600), FileOf(d).mid(600));
+    EXPECT_EQ(Screen().lbl[13]->toolTip(), QStringLiteral("1"));
+    EXPECT_EQ(Screen().txt[0]->text(), QStringLiteral("Ravi Kumar"));
+}
+
+TEST_F(BiodataScreen, SavingRowThreeWritesBiodataIntoRecordOneAndTheEntryIntoRecordThree)
+{
+    const auto d = Diary(4);
+    WriteStudent(FileOf(d));
+    fzibinf1& f = Open();
+    Pick(f, 3, 2);
+    f.txt[0]->setText(QStringLiteral("Meera"));
+    f.cmb[3]->setEditText(QStringLiteral("Chocolate"));
+    f.cmb[8]->setEditText(QStringLiteral("-12"));
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+
+    const QByteArray file = StudentBytes();
+    Rec one = d[0];
+    one.name = "Meera";
+    EXPECT_EQ(RecordOf(file, 1), Bytes(one));
+    EXPECT_EQ(RecordOf(file, 2), Bytes(d[1]));
+    Rec three = d[2]; // its other fields stay the old copy
+    three.item = "Chocolate";
+    three.balance = -12;
+    EXPECT_EQ(RecordOf(file, 3), Bytes(three));
+    EXPECT_EQ(RecordOf(file, 4), Bytes(d[3]));
+    EXPECT_EQ(file.size(), 2400);
+    EXPECT_EQ(Screen().lbl[13]->toolTip(), QStringLiteral("3"));
+    EXPECT_EQ(Screen().cmb[3]->currentText(), QStringLiteral("Chocolate"));
+}
+
+TEST_F(BiodataScreen, HalvesRoundToEven)
+{
+    WriteStudent(FileOf(Diary(1)));
+    fzibinf1& f = Open();
+    f.cmb[5]->setEditText(QStringLiteral("12.5"));
+    f.lbl_Click(13);
+    EXPECT_EQ(get32(StudentBytes(), 534), 12);
+    Screen().cmb[5]->setEditText(QStringLiteral("13.5"));
+    Screen().cmb[0]->setEditText(QStringLiteral(" 2.5 "));
+    Screen().lbl_Click(13);
+    EXPECT_EQ(get32(StudentBytes(), 534), 14);
+    EXPECT_EQ(StudentBytes()[516], 2);
+}
+
+TEST_F(BiodataScreen, LongNamesAndPathsAreCut)
+{
+    WriteStudent(FileOf(Diary(1)));
+    // A 60-character picture path that names a real picture is kept, cut to 50.
+    const QString longPath = QStringLiteral("C:\\zibora\\pictures\\") + QString(37, u'k') + QStringLiteral(".png");
+    ASSERT_EQ(longPath.size(), 60);
+    MakePicture(longPath, QSize(20, 10), "PNG");
+    fzibinf1& f = Open();
+    f.txt[0]->setText(QString(120, u'N'));
+    f.txt[2]->setText(QString(110, u'T'));
+    f.txt[3]->setText(longPath);
+    f.cmb[3]->setEditText(QString(130, u'I'));
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    const QByteArray file = StudentBytes();
+    EXPECT_EQ(file.mid(4, 100), QByteArray(100, 'N'));
+    EXPECT_EQ(file.mid(304, 100), QByteArray(100, 'T'));
+    EXPECT_EQ(file.mid(404, 100), QByteArray(100, 'I'));
+    EXPECT_EQ(file.mid(204, 50), longPath.left(50).toLatin1());
+    EXPECT_EQ(file.size(), 600);
+    EXPECT_EQ(Screen().txt[0]->text(), QString(100, u'N'));
+}
+
+TEST_F(BiodataScreen, RemoveOnRowOneIsRefused)
+{
+    const QByteArray before = FileOf(Diary(3));
+    WriteStudent(before);
+    fzibinf1& f = Open();
+    f.lbl_Click(14);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"First Record Cannot be Removed"});
+    EXPECT_EQ(StudentBytes(), before);
+    EXPECT_EQ(&Screen(), &f);
+}
+
+TEST_F(BiodataScreen, RemoveOnRowTwoOfThree)
+{
+    const auto d = Diary(3);
+    WriteStudent(FileOf(d));
+    fzibinf1* f = &Open();
+    Pick(*f, 5, 1);
+    f->lbl_Click(14);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Removed Successfully"});
+    Rec master = d[0];
+    master.count = 2;
+    EXPECT_EQ(StudentBytes(), Bytes(master) + Bytes(d[2]) + Bytes(d[2]));
+
+    fzibinf1& g = Screen();
+    EXPECT_NE(&g, f);
+    EXPECT_EQ(g.cmb[0]->count(), 2);
+    EXPECT_EQ(g.lbl[13]->toolTip(), QStringLiteral("1"));
+    EXPECT_EQ(Columns(g), Row(d[0]));
+    Pick(g, 3, 1);
+    EXPECT_EQ(Columns(g), Row(d[2])); // the old row 3 is now row 2
+}
+
+TEST_F(BiodataScreen, RemoveWhileANewEntryIsPendingOnlyEmptiesTheColumns)
+{
+    const QByteArray before = FileOf(Diary(3));
+    WriteStudent(before);
+    fzibinf1& f = Open();
+    f.lbl_Click(12);
+    f.lbl_Click(14);
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+    EXPECT_EQ(Columns(f), QStringList(9, QString()));
+    EXPECT_EQ(Totals(f), QStringList(4, QString()));
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("New"));
+    EXPECT_EQ(f.cmb[0]->count(), 3);
+    EXPECT_EQ(StudentBytes(), before);
+}
+
+TEST_F(BiodataScreen, AValueTooLargeForItsFieldIsRefusedLikeANonNumber)
+{
+    const QByteArray before = FileOf(Diary(3));
+    WriteStudent(before);
+    const struct {
+        int column;
+        const char* text;
+    } cases[] = {{0, "40000"}, {1, "-32769"}, {2, "1e9"}, {4, "1e400"}, {5, "3000000000"},
+                 {6, "2147483647.5"}, {7, "-2147483649"}, {8, "9e99"}};
+    for (const auto& c : cases) {
+        MessageBoxes::ClearShown();
+        fzibinf1& f = Open();
+        Pick(f, 0, 2); // a row other than row 1
+        f.cmb[c.column]->setEditText(QString::fromLatin1(c.text));
+        f.lbl_Click(13);
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Enter Numeric"}) << c.text;
+        EXPECT_EQ(BackColor(f.cmb[c.column]), 0xFFu) << c.text;
+        EXPECT_EQ(StudentBytes(), before) << c.text;
+        // Also on row 1 and for a new entry.
+        for (bool fresh : {false, true}) {
+            MessageBoxes::ClearShown();
+            if (fresh) {
+                f.lbl_Click(12);
+                Type(f, {"1", "1", "2026", "x", "1", "1", "1", "1", "1"});
+            } else {
+                Pick(f, 0, 0);
+            }
+            f.cmb[c.column]->setEditText(QString::fromLatin1(c.text));
+            f.lbl_Click(13);
+            EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Enter Numeric"}) << c.text;
+            EXPECT_EQ(StudentBytes(), before) << c.text;
+        }
+        Forms::Unload(&f);
+        zibtest::ProcessEvents();
+    }
+    // The largest values that fit are taken.
+    fzibinf1& f = Open();
+    Pick(f, 0, 2);
+    Type(f, {"32767", "-32768", "2026", "x", "1e300", "2147483647", "-2147483648", "0", "0"});
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts().last(), QStringLiteral("Saved Successfully"));
+    const QByteArray three = RecordOf(StudentBytes(), 3);
+    EXPECT_EQ(get32(three, 534), INT32_MAX);
+    EXPECT_EQ(get32(three, 508), INT32_MIN);
+}
+
+TEST_F(BiodataScreen, ASaveThatFailsAfterTheAllocationLeavesTheFileAsItWas)
+{
+    for (const char* failing : {"WriteMasterRecord", "WriteStudentRecord"}) {
+        // A file that keeps a removed record behind its count: the new entry
+        // would take its place.
+        auto d = Diary(4);
+        d[0].count = 3;
+        const QByteArray before = FileOf(d);
+        WriteStudent(before);
+        MessageBoxes::ClearShown();
+        fzibinf1& f = Open();
+        ASSERT_EQ(f.cmb[0]->count(), 3);
+        const QString op = QString::fromLatin1(failing);
+        SetStudentFileFaultHook([op](const QString& name) {
+            if (name == op)
+                throw RuntimeError("disk full");
+        });
+        f.lbl_Click(12);
+        Type(f, {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"});
+        f.txt[0]->setText(QStringLiteral("Changed"));
+        f.lbl_Click(13);
+        SetStudentFileFaultHook({});
+        EXPECT_TRUE(MessageBoxes::Shown().isEmpty()) << failing;
+        EXPECT_EQ(StudentBytes(), before) << failing; // the count went back
+        EXPECT_EQ(&Screen(), &f);
+        Forms::Unload(&f);
+        zibtest::ProcessEvents();
+        // No phantom row.
+        EXPECT_EQ(Open().cmb[0]->count(), 3);
+        Forms::Unload(&Screen());
+        zibtest::ProcessEvents();
+    }
+}
+
+TEST_F(BiodataScreen, ASaveOfAnExistingRowThatFailsWritesNothing)
+{
+    const QByteArray before = FileOf(Diary(3));
+    WriteStudent(before);
+    fzibinf1& f = Open();
+    Pick(f, 0, 1);
+    f.txt[0]->setText(QStringLiteral("Changed"));
+    f.cmb[3]->setEditText(QStringLiteral("Changed"));
+    SetStudentFileFaultHook([](const QString& name) {
+        if (name == QStringLiteral("WriteStudentRecord"))
+            throw RuntimeError("disk full");
+    });
+    f.lbl_Click(13);
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+    EXPECT_EQ(StudentBytes(), before);
+}
+
+TEST_F(BiodataScreen, TotalsAndPriceTexts)
+{
+    auto d = Diary(3);
+    d[1].price = 1e20;
+    d[2].price = 0.00001;
+    WriteStudent(FileOf(d));
+    fzibinf1& f = Open();
+    EXPECT_EQ(f.cmb[4]->itemText(0), QStringLiteral("10.5"));
+    EXPECT_EQ(f.cmb[4]->itemText(1), QStringLiteral("1E+20"));
+    EXPECT_EQ(f.cmb[4]->itemText(2), QStringLiteral("1E-05"));
+    EXPECT_EQ(Totals(f), (QStringList{"6", "66", "306", "240"}));
+}
+
+TEST_F(BiodataScreen, ATotalBeyondThirtyTwoBitsEndsTheLoadWithoutTotals)
+{
+    auto d = Diary(3);
+    d[1].amount = INT32_MAX;
+    WriteStudent(FileOf(d));
+    fzibinf1& f = Open();
+    EXPECT_EQ(f.cmb[0]->count(), 2); // the load ended at record 2
+    EXPECT_EQ(Totals(f), QStringList(4, QString()));
+    EXPECT_EQ(f.cmb[0]->currentText(), QString());
+    EXPECT_EQ(f.txt[0]->text(), QStringLiteral("Asha Rao"));
+}
+
+TEST_F(BiodataScreen, DamagedCountsShowTheRecordsTheFileHolds)
+{
+    const struct {
+        int32_t count;
+        int rows;
+    } cases[] = {{0, 1}, {-5, 1}, {INT32_MIN, 1}, {2, 2}, {99, 3}, {INT32_MAX, 3}};
+    for (const auto& c : cases) {
+        auto d = Diary(3);
+        d[0].count = c.count;
+        const QByteArray before = FileOf(d);
+        WriteStudent(before);
+        fzibinf1& f = Open();
+        EXPECT_EQ(f.cmb[0]->count(), c.rows) << c.count;
+        EXPECT_EQ(StudentBytes(), before) << c.count; // loading writes nothing
+        Forms::Unload(&f);
+        zibtest::ProcessEvents();
+    }
+}
+
+TEST_F(BiodataScreen, AnEmptyFileIsTreatedLikeAMissingOne)
+{
+    WriteStudent(QByteArray());
+    fzibinf1& f = Open();
+    EXPECT_EQ(StudentBytes(), Bytes(Default(kToday)));
+    EXPECT_EQ(f.txt[0]->text(), QStringLiteral("Enter Your Name"));
+}
+
+TEST_F(BiodataScreen, AFileShorterThanARecordShowsZerosForItsMissingBytes)
+{
+    const QByteArray half = Bytes(Diary(1)[0]).left(300);
+    WriteStudent(half);
+    fzibinf1& f = Open();
+    EXPECT_EQ(StudentBytes(), half);
+    EXPECT_EQ(f.txt[0]->text(), QStringLiteral("Asha Rao"));
+    EXPECT_EQ(f.txt[2]->text(), QString()); // the teacher's name lay past the end
+    EXPECT_EQ(Columns(f), (QStringList{"0", "0", "0", "", "0", "0", "0", "0", "0"}));
+    // Saving it makes a whole record.
+    Type(f, {"1", "1", "2026", "x", "1", "1", "1", "1", "1"});
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    EXPECT_EQ(StudentBytes().size(), 600);
+    EXPECT_EQ(get32(StudentBytes(), 522), 1);
+}
+
+TEST_F(BiodataScreen, RealPicturesAreShown)
+{
+    MakePicture(QStringLiteral("C:\\zibora\\idcard.jpg"), QSize(64, 48), "JPEG");
+    MakePicture(QStringLiteral("C:\\zibora\\school.jpg"), QSize(300, 60), "PNG"); // a PNG by its content
+    fzibinf1& f = Open();
+    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg"));
+    EXPECT_EQ(f.txt[4]->text(), QStringLiteral("C:\\zibora\\school.jpg"));
+    EXPECT_EQ(f.img->Picture().size(), QSize(64, 48));
+    EXPECT_EQ(f.pic->Picture().size(), QSize(300, 60));
+}
+
+TEST_F(BiodataScreen, APictureThatCannotBeReadEndsShowBiodataAndTheDiaryStillLoads)
+{
+    MakeFile(QStringLiteral("C:\\zibora\\idcard.jpg"), QByteArray("this is no picture"));
+    MakePicture(QStringLiteral("C:\\zibora\\school.jpg"), QSize(30, 20), "PNG");
+    fzibinf1& f = Open();
+    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg"));
+    EXPECT_EQ(f.img->Picture().size(), QSize(180, 135));              // the design picture
+    EXPECT_EQ(f.txt[4]->text(), QStringLiteral("C:\\zibora\\xxxxxxxx.jpg")); // not reached
+    EXPECT_EQ(f.pic->Picture().size(), QSize(531, 111));
+    EXPECT_EQ(f.cmb[0]->count(), 1);
+    EXPECT_EQ(Totals(f), (QStringList{"1", "100", "100", "0"}));
+}
+
+TEST_F(BiodataScreen, SavingAMissingPicturePathMarksItAndKeepsTheStoredOne)
+{
+    MakePicture(QStringLiteral("C:\\pics\\logo.png"), QSize(10, 10), "PNG");
+    WriteStudent(FileOf(Diary(1)));
+    fzibinf1& f = Open();
+    f.txt[3]->setText(QStringLiteral("C:\\nowhere\\card.jpg"));
+    f.txt[4]->setText(QStringLiteral(" C:\\pics\\logo.png "));
+    int32_t n = 1;
+    StudentRecord R;
+    ReadStudentRecord(n, R);
+    ASSERT_EQ(f.CopyFormToRecord(n, 0, R), 0);
+    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\nowhere\\card.jpg Not Found:"));
+    EXPECT_EQ(BackColor(f.txt[3]), 0xFFu);
+    EXPECT_EQ(BackColor(f.txt[4]), 0xFFFFFFu);
+    EXPECT_EQ(Trim(R.IdCardPath), QStringLiteral("C:\\zibora\\idcard.jpg"));
+    EXPECT_EQ(R.SchoolLogoPath, QStringLiteral("C:\\pics\\logo.png"));
+
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    const QByteArray file = StudentBytes();
+    EXPECT_EQ(file.mid(204, 50).trimmed(), QByteArray("C:\\zibora\\idcard.jpg"));
+    EXPECT_EQ(file.mid(254, 50).trimmed(), QByteArray("C:\\pics\\logo.png"));
+    EXPECT_EQ(Screen().pic->Picture().size(), QSize(10, 10));
+}
+
+TEST_F(BiodataScreen, BackClosesTheScreenAndExitEndsTheProgram)
+{
+    fzibinf1& f = Open();
+    f.mnufile_Click(1);
+    EXPECT_FALSE(Forms::IsLoaded<fzibinf1>());
+    EXPECT_EQ(zibtest::EndRequests(), 0);
+    zibtest::ProcessEvents();
+
+    RegisterWindows();
+    Forms::Get<fzibhom1>();
+    fzibinf1& g = Open();
+    g.mnufile[2]->trigger();
+    EXPECT_TRUE(Forms::Loaded().isEmpty());
+    EXPECT_EQ(zibtest::EndRequests(), 1);
+}
+
+TEST_F(BiodataScreen, TheDisabledMenusDoNothing)
+{
+    const QByteArray before = FileOf(Diary(2));
+    WriteStudent(before);
+    fzibinf1& f = Open();
+    f.mnubio[1]->trigger();
+    f.mnubio[2]->trigger();
+    f.mnuref->trigger();
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("1"));
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+    EXPECT_EQ(StudentBytes(), before);
+}
