@@ -15,8 +15,11 @@
 //     settings kept across Clear in SaveExtras / RestoreExtras, its own
 //     Form_Load additions, sound (PlayTileSound), page starts (IsPageStart)
 //     or Draw All (mnudall_Click).
-// Stroke routines call the primitives (DrawLineDown, DrawArc, ...) directly:
-// they are bound to this board's surface and read its txtspd.
+// Stroke routines call the primitives (DrawLineDown, DrawArc, ...) as
+// members of the board (shared stroke pieces elsewhere: board.DrawArc(...)):
+// they are bound to this board's surface and read its txtspd. A drawing
+// started outside the board's own handlers should hold a Drawing, so that
+// its pace ends with it.
 
 #include "board/glyph.h"
 #include "board/pace.h"
@@ -63,7 +66,7 @@ struct TileDesign {
     QString picture;
 };
 
-class LetterBoard : public Form, public PenTarget, protected Primitives {
+class LetterBoard : public Form, public PenTarget, public Primitives {
     Q_OBJECT
 public:
     LetterBoard(const QString& name, BoardDesign design);
@@ -147,6 +150,8 @@ protected:
     // Puts every control back to its design value (called before each load
     // of a reload); a board with extra controls resets them and calls this.
     virtual void DesignValues();
+    // A board's own settings that Clear keeps: saved before the reload,
+    // restored after the common settings.
     virtual void SaveExtras() {}
     virtual void RestoreExtras() {}
 
@@ -155,6 +160,7 @@ protected:
     // failure inside the guide ends the guide only.
     void DrawGuide(const std::function<void()>& guide);
 
+public:
     // A drawing in progress: the outermost one ends the pen's pace.
     class Drawing {
     public:
