@@ -66,18 +66,22 @@ double Val(const QString& text)
     const qsizetype len = scanNumber(text, i);
     if (len == 0)
         return 0.0;
-    bool ok = false;
-    const double v = text.mid(i, len).toDouble(&ok);
-    return ok ? v : 0.0;
+    // QString's conversion is locale-independent; it gives an infinity for a
+    // number too large and 0 for one too small (both with ok false).
+    const double v = text.mid(i, len).toDouble();
+    if (!std::isfinite(v))
+        throw RuntimeError("Overflow: " + text.toStdString());
+    return v;
 }
 
 bool IsNumeric(const QString& text)
 {
     const qsizetype i = skipBlanks(text, 0);
     const qsizetype len = scanNumber(text, i);
-    if (len == 0)
+    if (len == 0 || skipBlanks(text, i + len) != text.size())
         return false;
-    return skipBlanks(text, i + len) == text.size();
+    // A number beyond the double range cannot be converted.
+    return std::isfinite(text.mid(i, len).toDouble());
 }
 
 double ToDouble(const QString& text)

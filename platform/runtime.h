@@ -26,12 +26,13 @@ uint8_t Rounded8(double value);
 
 // Reads the leading number of a text: blanks are skipped, then an optional
 // sign, digits, a fraction and an exponent are taken as far as they go.
-// "" and "abc" read 0, "12abc" reads 12, " -3.5e1x" reads -35.
+// "" and "abc" read 0, "12abc" reads 12, " -3.5e1x" reads -35; a number
+// beyond the double range ("1e400") is a run-time failure.
 double Val(const QString& text);
 
 // True when the whole text (surrounding blanks allowed) is a number: an
 // optional sign, digits with an optional fraction, an optional exponent.
-// An empty or blank text is not a number.
+// An empty or blank text is not a number, nor is one beyond the double range.
 bool IsNumeric(const QString& text);
 
 // Converts a text that passed IsNumeric to a double; a text that does not

@@ -37,6 +37,9 @@ TEST(Numbers, LeadingNumberAndNumberCheck)
         EXPECT_EQ(IsNumeric(QString::fromLatin1(c.text)), c.numeric) << c.text;
     }
     EXPECT_THROW(ToDouble(QStringLiteral("x1")), RuntimeError);
+    EXPECT_FALSE(IsNumeric(QStringLiteral("1e400")));
+    EXPECT_THROW(Val(QStringLiteral("1e400")), RuntimeError);
+    EXPECT_EQ(Val(QStringLiteral("1e-400")), 0.0); // underflow reads as 0
 }
 
 TEST(Text, TrimAndStepTexts)
