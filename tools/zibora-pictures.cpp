@@ -124,6 +124,16 @@ std::vector<TileSet> tileSets()
 
 QRect tileTextBox(const QSize& size) { return QRect(QPoint(0, 0), size).adjusted(3, 3, -3, -3); }
 
+// Draws the text with its ink centred in the box: marks below or above the
+// line (Devanagari, Telugu) stay inside the tile.
+void drawInkCentred(QPainter& painter, const QRect& box, const QString& text, QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    painter.drawText(QRectF(box).center() - ink.center(), text);
+}
+
 // Tiles are stored as tiles/<window>/picNN.png, NN = the tile's Index. All
 // tiles of a set share one text size: the largest at which every text fits.
 std::vector<Picture> letterTiles(const TileSet& set)
@@ -199,7 +209,7 @@ QImage render(const Picture& p)
         painter.setPen(QPen(p.back.darker(140), 1));
         painter.drawRect(img.rect().adjusted(0, 0, -1, -1));
         painter.setPen(p.fore);
-        drawFitted(painter, tileTextBox(p.size), p.text, QFont(p.family), p.pixelSize);
+        drawInkCentred(painter, tileTextBox(p.size), p.text, QFont(p.family), p.pixelSize);
     }
     painter.end();
     return img;
