@@ -117,8 +117,9 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent), m_surface(Scree
 
 void SurfaceWidget::ClearDrawing()
 {
+    // The wiped surface is dirty as a whole: a paced drawing that goes on
+    // after the wipe shows it at its next repaint, not only at its end.
     m_surface.Clear();
-    m_surface.TakeDirty();
     update();
 }
 

@@ -64,7 +64,7 @@ class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(QWidget* parent = nullptr);
     ImageSurface& Surface() { return m_surface; }
-    // Wipes the drawing and shows the wiped surface at the next paint.
+    // Wipes the drawing; the next paint or RepaintNow shows the wiped surface.
     void ClearDrawing();
     // Pushes what was drawn since the last push to the screen, now.
     void RepaintNow();
