@@ -55,6 +55,19 @@ TEST(Surface, SkippingRepeatedDotsDrawsTheSamePicture)
     EXPECT_EQ(dense.Image().pixel(100, 30), qRgb(255, 0, 0));
 }
 
+TEST(Surface, AWipeIsRepaintedWithTheNextFrameOfADrawing)
+{
+    // A page start wipes the surface in the middle of a paced click; the
+    // next repaint must cover the whole wiped surface, not only new dots.
+    SurfaceWidget w;
+    w.Surface().EnsureSize(QSize(300, 200));
+    w.Surface().Dot(10, 10, 0xFF, 10);
+    w.Surface().TakeDirty();
+    w.ClearDrawing();
+    w.Surface().Dot(100, 100, 0xFF, 10);
+    EXPECT_TRUE(w.Surface().TakeDirty().contains(QRect(0, 0, 300, 200)));
+}
+
 TEST(Pace, APacedDrawingRepaintsAboutSixtyTimesASecondOfPen)
 {
     int repaints = 0;
