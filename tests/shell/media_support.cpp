@@ -54,3 +54,13 @@ void WriteWav(const QString& programPath, int ms)
 }
 
 } // namespace zibtest
+
+// Sanitizer builds: the system's sound libraries keep a few allocations
+// until the process ends (GLib's start-up buffers, the PulseAudio context
+// GStreamer opens to list sound devices). They are not the program's leaks.
+// The libraries have no frame pointers, so only the allocating library shows.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libglib-2.0.so\n"
+           "leak:libpulse.so\n";
+}
