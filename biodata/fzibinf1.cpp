@@ -78,15 +78,6 @@ void addTotal(int32_t& total, int32_t value)
     total = static_cast<int32_t>(sum);
 }
 
-RecordFile openStudentFile()
-{
-    FileDescriptor fd;
-    fd.TableIndex = StudentFile;
-    PopFileData(fd);
-    fd.FileNumber = 1;
-    return RecordFile(fd.FileName, fd.RecordLength);
-}
-
 } // namespace
 
 uint32_t BackColor(const QWidget* w) { return ToBgr(w->palette().color(QPalette::Base)); }
@@ -338,7 +329,7 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
         cleared = true;
         int32_t totalItems = 0, amount = 0, pocketMoney = 0, balance = 0;
 
-        RecordFile file = openStudentFile();
+        RecordFile file = OpenStudentFile();
         R = DecodeStudentRecord(file.Read(1));
         const int32_t n = RecordsInUse(R.RecordCount, file.RecordsInFile());
         lbl[13]->setToolTip(QStringLiteral("1"));

@@ -33,17 +33,6 @@ void faultPoint(const char* operation)
         faultHook()(QString::fromLatin1(operation));
 }
 
-// Fills the descriptor through the data-file table (entry 18) and opens the
-// file for random access, read and write; a missing file is created empty.
-// Whether the file existed plays no part here.
-RecordFile openStudentFile()
-{
-    FileDescriptor fd;
-    fd.TableIndex = StudentFile;
-    PopFileData(fd);
-    fd.FileNumber = 1;
-    return RecordFile(fd.FileName, fd.RecordLength);
-}
 
 // The native path of the student file (the data folder made when missing).
 QString studentFileNative()
@@ -55,6 +44,18 @@ QString studentFileNative()
 }
 
 } // namespace
+
+// Fills the descriptor through the data-file table (entry 18) and opens the
+// file for random access, read and write; a missing file is created empty.
+// Whether the file existed plays no part here.
+RecordFile OpenStudentFile()
+{
+    FileDescriptor fd;
+    fd.TableIndex = StudentFile;
+    PopFileData(fd);
+    fd.FileNumber = 1;
+    return RecordFile(fd.FileName, fd.RecordLength);
+}
 
 RecordBuffer EncodeStudentRecord(const StudentRecord& r)
 {
@@ -160,7 +161,7 @@ int16_t CreateDefaultStudentFile(StudentRecord& r)
 int16_t WriteMasterRecord(StudentRecord& r)
 {
     try {
-        RecordFile file = openStudentFile();
+        RecordFile file = OpenStudentFile();
         faultPoint("WriteMasterRecord");
         file.Write(1, EncodeStudentRecord(r));
         file.Close();
@@ -173,7 +174,7 @@ int16_t WriteMasterRecord(StudentRecord& r)
 int16_t ReadMasterAndAllocate(int32_t& recordNumber, uint8_t mode, StudentRecord& r)
 {
     try {
-        RecordFile file = openStudentFile();
+        RecordFile file = OpenStudentFile();
         faultPoint("ReadMasterAndAllocate");
         r = DecodeStudentRecord(file.Read(1));
         r.RecordCount = RecordsInUse(r.RecordCount, file.RecordsInFile());
@@ -195,7 +196,7 @@ int16_t ReadMasterAndAllocate(int32_t& recordNumber, uint8_t mode, StudentRecord
 int16_t ReadStudentRecord(int32_t& recordNumber, StudentRecord& r)
 {
     try {
-        RecordFile file = openStudentFile();
+        RecordFile file = OpenStudentFile();
         faultPoint("ReadStudentRecord");
         r = DecodeStudentRecord(file.Read(recordNumber));
         file.Close();
@@ -208,7 +209,7 @@ int16_t ReadStudentRecord(int32_t& recordNumber, StudentRecord& r)
 int16_t WriteStudentRecord(int32_t& recordNumber, StudentRecord& r)
 {
     try {
-        RecordFile file = openStudentFile();
+        RecordFile file = OpenStudentFile();
         faultPoint("WriteStudentRecord");
         file.Write(recordNumber, EncodeStudentRecord(r));
         file.Close();
@@ -221,7 +222,7 @@ int16_t WriteStudentRecord(int32_t& recordNumber, StudentRecord& r)
 int16_t RemoveStudentRecord(int32_t& recordNumber)
 {
     try {
-        RecordFile file = openStudentFile();
+        RecordFile file = OpenStudentFile();
         faultPoint("RemoveStudentRecord");
         // The removal works on raw record buffers, so that every record it
         // moves keeps its bytes exactly.

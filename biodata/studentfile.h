@@ -79,6 +79,10 @@ struct StudentRecord {
 RecordBuffer EncodeStudentRecord(const StudentRecord& record);
 StudentRecord DecodeStudentRecord(const RecordBuffer& buffer);
 
+// Opens the student file (entry 18 of the data-file table) for random
+// access, read and write; a missing file is created empty.
+RecordFile OpenStudentFile();
+
 // The operations on the student file.
 int16_t CreateDefaultStudentFile(StudentRecord& record);
 int16_t FillDefaultStudentRecord(StudentRecord& record);
