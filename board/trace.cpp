@@ -9,6 +9,20 @@
 
 namespace zib {
 
+bool UseOffscreenScreen(QTemporaryFile& config)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    if (!config.open())
+        return false;
+    config.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,)"
+                 R"("screens":[{"name":"S","x":0,"y":0,"width":1280,"height":1024,)"
+                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    return true;
+}
+
 QString TraceUsage()
 {
     return QStringLiteral(

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct TraceResult {
     std::vector<RecordingSurface::Point> points;
     QImage picture;
 };
+
+// Before the QApplication exists: unless QT_QPA_PLATFORM already names a
+// platform, use the offscreen one with a 1280 x 1024 screen (room for the
+// whole drawing area), described in the given temporary file. False when the
+// file cannot be written.
+bool UseOffscreenScreen(QTemporaryFile& config);
 
 // The tool's usage text.
 QString TraceUsage();

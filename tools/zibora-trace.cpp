@@ -17,16 +17,9 @@
 int main(int argc, char** argv)
 {
     QTemporaryFile screenConfig;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        if (!screenConfig.open()) {
-            std::fprintf(stderr, "zibora-trace: cannot write a temporary file\n");
-            return 1;
-        }
-        screenConfig.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,)"
-                           R"("screens":[{"name":"S","x":0,"y":0,"width":1280,"height":1024,)"
-                           R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        screenConfig.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig.fileName().toLocal8Bit());
+    if (!zib::UseOffscreenScreen(screenConfig)) {
+        std::fprintf(stderr, "zibora-trace: cannot write a temporary file\n");
+        return 1;
     }
     QApplication app(argc, argv);
 
