@@ -2,6 +2,7 @@
 
 #include "platform/drives.h"
 #include "platform/forms.h"
+#include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 
@@ -47,6 +48,10 @@ void Clean::SetUp()
     zib::Drives::ChDir(QStringLiteral("C:\\"));
     zib::Forms::SetEndProgram([] { ++endRequests(); });
     endRequests() = 0;
+    // Players only record what they are asked; a test that plays real sound
+    // says so.
+    zib::MediaPlayers::UseRecorder(true);
+    zib::MediaPlayers::ClearRecorded();
 }
 
 void Clean::TearDown()

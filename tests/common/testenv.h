@@ -16,7 +16,8 @@ QString Native(const QString& programPath);
 int EndRequests();
 
 // A fixture that starts each test from a clean state: no window loaded, no
-// message recorded, drive C: empty, the 1024 x 768 screen.
+// message recorded, drive C: empty, the 1024 x 768 screen, media players
+// that only record.
 class Clean : public ::testing::Test {
 protected:
     void SetUp() override;
