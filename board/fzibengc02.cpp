@@ -1,5 +1,7 @@
 #include "board/fzibengc02.h"
 
+#include "board/englishstrokes.h"
+
 namespace zib {
 
 namespace {
@@ -251,45 +253,20 @@ void fzibengc02::DrawLetterU(GlyphRec& g)
     DrawLineUp(x0 + g.CellWidth - u / 2, lower, top);
 }
 
-void fzibengc02::DrawLetterV(GlyphRec& g)
-{
-    const double x0 = g.WorkX[0], u = g.Unit, top = g.RowY[1], base = g.RowY[3];
-    DrawRayDownRight(g.StartAngle, x0 + u / 2, top, 0, base);
-    DrawRayDownLeft(g.StartAngle, x0 + g.CellWidth - u / 2, top, 0, base);
-}
+void fzibengc02::DrawLetterV(GlyphRec& g) { DrawInwardRays(*this, g, g.RowY[3], g.RowY[3]); }
 
-void fzibengc02::DrawLetterW(GlyphRec& g)
-{
-    const double x0 = g.WorkX[0], u = g.Unit, top = g.RowY[1], base = g.RowY[3];
-    DrawRayDownRight(g.StartAngle, x0 + u / 2, top, 0, base);
-    DrawRayDownLeft(g.StartAngle, x0 + 2 * u, top, 0, base);
-    DrawRayDownRight(g.StartAngle, x0 + 2 * u, top, 0, base);
-    DrawRayDownLeft(g.StartAngle, x0 + g.CellWidth - u / 2, top, 0, base);
-}
+void fzibengc02::DrawLetterW(GlyphRec& g) { DrawDoubleVee(*this, g); }
 
-void fzibengc02::DrawLetterX(GlyphRec& g)
-{
-    const double x0 = g.WorkX[0], u = g.Unit, top = g.RowY[1], base = g.RowY[3];
-    DrawRayDownRight(g.StartAngle, x0 + u / 2, top, 0, base);
-    DrawRayDownLeft(g.StartAngle, x0 + g.CellWidth - u / 2, top, 0, base);
-}
+void fzibengc02::DrawLetterX(GlyphRec& g) { DrawInwardRays(*this, g, g.RowY[3], g.RowY[3]); }
 
 void fzibengc02::DrawLetterY(GlyphRec& g)
 {
-    const double x0 = g.WorkX[0], u = g.Unit, top = g.RowY[1], mid = g.RowY[2], base = g.RowY[3];
-    DrawRayDownRight(g.StartAngle, x0 + u / 2, top, 0, mid);
-    DrawRayDownLeft(g.StartAngle, x0 + g.CellWidth - u / 2, top, 0, mid);
+    const double x0 = g.WorkX[0], u = g.Unit, mid = g.RowY[2], base = g.RowY[3];
+    DrawInwardRays(*this, g, mid, mid);
     DrawLineDown(x0 + 2 * u, mid, base);
 }
 
-void fzibengc02::DrawLetterZ(GlyphRec& g)
-{
-    const double x0 = g.WorkX[0], u = g.Unit, top = g.RowY[1], base = g.RowY[3];
-    const double left = x0 + u / 2, right = x0 + g.CellWidth - u / 2;
-    DrawLineRight(left, top, right);
-    DrawRayDownLeft(g.StartAngle, right, top, 0, base);
-    DrawLineRight(left, base, right);
-}
+void fzibengc02::DrawLetterZ(GlyphRec& g) { DrawZed(*this, g); }
 
 void fzibengc02::DrawGrid()
 {

@@ -212,6 +212,12 @@ void LetterBoard::PenPlot(float x, float y)
     m_pacer.Point();
 }
 
+QString LetterBoard::ClipPath(const QString& prefix, const QString& clipName) const
+{
+    const QString ext = AudioFormatExtension({mnufor[1], mnufor[2], mnufor[3], mnufor[4]});
+    return AudioClipPath(txtdrv->text(), prefix, clipName, ext);
+}
+
 LetterBoard::Drawing::~Drawing()
 {
     if (--m_b.m_drawDepth == 0)

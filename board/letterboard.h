@@ -138,6 +138,12 @@ public:
     double PenStep() override;
     void PenPlot(float x, float y) override;
 
+    // The path of one of this board's letter clips: txtdrv & Trim(prefix) &
+    // clipName & Trim(the caption of the first checked Audio > Format item,
+    // or of the first item when none is checked). Every board's path
+    // builder forms its paths here.
+    QString ClipPath(const QString& prefix, const QString& clipName) const;
+
 protected:
     virtual void FillGlyph(GlyphRec& g) = 0;
     virtual bool DrawLetter(GlyphRec& g) = 0;
