@@ -1,6 +1,7 @@
 #include "board/englishaudio.h"
 
 #include "board/fzibengc02.h"
+#include "board/fzibengs01.h"
 #include "platform/runtime.h"
 
 namespace zib {
@@ -15,20 +16,24 @@ int16_t EnglishLetterName(int16_t& Index, QString& Name)
     return 0;
 }
 
-int16_t BuildEnglishAudioPath(int16_t& Index, QString& Path)
+namespace {
+int16_t buildOn(const LetterBoard& board, int16_t& Index, QString& Path)
 {
-    fzibengc02& board = Forms::Get<fzibengc02>();
-    QString ext = board.mnufor[1]->text();
-    for (int k = 1; k <= 4; ++k) {
-        if (board.mnufor[k]->isChecked()) {
-            ext = board.mnufor[k]->text();
-            break;
-        }
-    }
     QString name;
     EnglishLetterName(Index, name);
-    Path = board.txtdrv->text() + Trim(Path) + name + Trim(ext);
+    Path = board.ClipPath(Path, name);
     return 0;
+}
+} // namespace
+
+int16_t BuildEnglishAudioPath(int16_t& Index, QString& Path)
+{
+    return buildOn(Forms::Get<fzibengc02>(), Index, Path);
+}
+
+int16_t BuildEnglishSmallAudioPath(int16_t& Index, QString& Path)
+{
+    return buildOn(Forms::Get<fzibengs01>(), Index, Path);
 }
 
 } // namespace zib

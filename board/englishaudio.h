@@ -1,8 +1,9 @@
 #pragma once
 // Letter-clip names and paths of both English boards. The clips are named
 // by the lower-case letter ("a" .. "z"); the folder prefix tells the capital
-// and small boards apart. Drive and format always come from the capitals
-// board (reading it loads it hidden when it is not open).
+// and small boards apart. Each board's builder takes the drive and the
+// format from its own board (reading a board that is not open loads it
+// hidden, with its design values).
 
 #include <QString>
 #include <cstdint>
@@ -12,11 +13,14 @@ namespace zib {
 // Name = the clip name of tile Index (1..26); another Index is a run-time failure.
 int16_t EnglishLetterName(int16_t& Index, QString& Name);
 
-// On entry Path holds the folder prefix; on return the clip path:
-// drive & Trim(prefix) & letter & Trim(format). Returns 0.
+// The builders of board codes 1 (capitals, fzibengc02) and 2 (small letters,
+// fzibengs01). On entry Path holds the folder prefix; on return the clip
+// path: the board's drive & Trim(prefix) & letter & Trim(format). Return 0.
 int16_t BuildEnglishAudioPath(int16_t& Index, QString& Path);
+int16_t BuildEnglishSmallAudioPath(int16_t& Index, QString& Path);
 
-// The capitals board's folder prefix (board code 1).
+// The folder prefixes of board codes 1 and 2.
 inline const QString EnglishCapitalsAudioPrefix = QStringLiteral("\\zibora\\aud\\engc\\eng-");
+inline const QString EnglishSmallAudioPrefix = QStringLiteral("\\zibora\\aud\\engs\\eng-");
 
 } // namespace zib

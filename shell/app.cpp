@@ -3,6 +3,7 @@
 #include "biodata/fzibinf1.h"
 #include "board/englishaudio.h"
 #include "board/fzibengc02.h"
+#include "board/fzibengs01.h"
 #include "platform/forms.h"
 #include "shell/fzibsta1.h"
 #include "shell/letteraudio.h"
@@ -24,6 +25,8 @@ void RegisterWindows()
     Forms::Register(QStringLiteral("fzibinf1"), [] { Forms::Show<fzibinf1>(); });
     Forms::Register(QStringLiteral("fzibengc02"), [] { Forms::Show<fzibengc02>(); });
     RegisterAudioBoard(1, EnglishCapitalsAudioPrefix, BuildEnglishAudioPath);
+    Forms::Register(QStringLiteral("fzibengs01"), [] { Forms::Show<fzibengs01>(); });
+    RegisterAudioBoard(2, EnglishSmallAudioPrefix, BuildEnglishSmallAudioPath);
 }
 
 void StartProgram()

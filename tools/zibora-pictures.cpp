@@ -119,6 +119,14 @@ std::vector<TileSet> tileSets()
         capitals.texts << QString(QChar(c));
     sets.push_back(capitals);
 
+    TileSet small;
+    small.window = QStringLiteral("fzibengs01");
+    small.size = QSize(900 / 15, 825 / 15);
+    small.family = QStringLiteral("DejaVu Sans");
+    for (char c = 'a'; c <= 'z'; ++c)
+        small.texts << QString(QChar(c));
+    sets.push_back(small);
+
     return sets;
 }
 
