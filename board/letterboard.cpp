@@ -74,6 +74,9 @@ LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     txthdr1->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 18));
     SetColors(txthdr1, 0, 0xFF0000);
     Twips::Move(txthdr1, 600, 0, 4800, 555);
+    // The title is shown, not typed in: no caret, no focus.
+    txthdr1->setReadOnly(true);
+    txthdr1->setFocusPolicy(Qt::NoFocus);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(100);
