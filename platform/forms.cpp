@@ -17,6 +17,7 @@ struct Registry {
     QPointer<QMdiArea> area;
     std::map<QString, std::function<void()>> openers;
     std::function<void()> end;
+    bool endWhenNoneLoaded = false;
 };
 Registry& reg()
 {
@@ -58,6 +59,28 @@ void Form::applyGeometry()
     QWidget* outer = m_sub ? static_cast<QWidget*>(m_sub.data()) : this;
     outer->resize(w, h);
     outer->move(x, y);
+}
+
+namespace {
+QSize frameAreaSize()
+{
+    QMdiArea* area = Forms::FrameArea();
+    return area ? area->viewport()->size() : QSize();
+}
+} // namespace
+
+double Form::Width() const
+{
+    if (m_maximized && m_frameChild && !frameAreaSize().isEmpty())
+        return PixelsToTwips(frameAreaSize().width());
+    return m_width;
+}
+
+double Form::Height() const
+{
+    if (m_maximized && m_frameChild && !frameAreaSize().isEmpty())
+        return PixelsToTwips(frameAreaSize().height());
+    return m_height;
 }
 
 void Form::SetLeft(double t) { m_left = t; applyGeometry(); }
@@ -102,6 +125,11 @@ void Form::ShowForm()
             m_sub = area->addSubWindow(this, Qt::FramelessWindowHint);
             m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
             m_sub->setWindowTitle(windowTitle());
+            // Its normal size is the whole area too, so that it still fills
+            // the frame when the area restores it (as it does when another
+            // maximised child goes).
+            if (m_maximized)
+                m_sub->setGeometry(area->viewport()->rect());
         }
         if (m_sub) {
             if (m_maximized)
@@ -182,12 +210,22 @@ void Forms::Unload(Form* form)
     form->hide();
     if (form->m_sub) {
         QMdiSubWindow* sub = form->m_sub;
-        if (auto* area = reg().area.data())
+        if (auto* area = reg().area.data()) {
             area->removeSubWindow(sub);
+            // The child windows that are left keep filling the frame.
+            for (QMdiSubWindow* other : area->subWindowList()) {
+                auto* f = qobject_cast<Form*>(other->widget());
+                if (f && f->WantsMaximized() && !other->isMaximized())
+                    other->showMaximized();
+            }
+        }
         sub->hide();
         sub->deleteLater();
     }
     form->deleteLater();
+    // As the old runtime did, the program ends when its last window goes.
+    if (reg().loaded.isEmpty() && reg().endWhenNoneLoaded)
+        EndProgram();
 }
 
 QList<Form*> Forms::Loaded() { return reg().loaded; }
@@ -217,8 +255,11 @@ void Forms::EndProgram()
 
 void Forms::SetEndProgram(std::function<void()> end) { reg().end = std::move(end); }
 
+void Forms::SetEndWhenAllUnloaded(bool on) { reg().endWhenNoneLoaded = on; }
+
 void Forms::Reset()
 {
+    reg().endWhenNoneLoaded = false;
     const auto loaded = reg().loaded;
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
         Unload(*it);

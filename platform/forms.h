@@ -35,8 +35,9 @@ public:
     // Window geometry in twips, as set (the window is placed at the nearest pixels).
     double Left() const { return m_left; }
     double Top() const { return m_top; }
-    double Width() const { return m_width; }
-    double Height() const { return m_height; }
+    // A maximised child of the frame reads back the size it has: the frame's area.
+    double Width() const;
+    double Height() const;
     void SetLeft(double twips);
     void SetTop(double twips);
     void SetWidth(double twips);
@@ -131,6 +132,9 @@ public:
     // Ends the program at once (no window is unloaded). Tests replace it.
     static void EndProgram();
     static void SetEndProgram(std::function<void()> end);
+    // The program ends when its last loaded window unloads (the program
+    // turns this on; tests load and unload windows freely).
+    static void SetEndWhenAllUnloaded(bool on);
 
     // Unloads everything and forgets registrations (tests).
     static void Reset();

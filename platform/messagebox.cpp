@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace zib {
 
@@ -22,8 +23,12 @@ int MessageBoxes::Show(const QString& text, const QString& title)
     if (!state().dialogs || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         state().shown.append({text, title});
     } else {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
-        box.exec();
+        // No parent window: the window in front may unload itself (the
+        // message window closes on a timer) while the box is open.
+        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->exec();
+        delete box;
     }
     return vbOK;
 }

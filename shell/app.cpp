@@ -33,6 +33,7 @@ void StartProgram()
 {
     InitAssets();
     RegisterWindows();
+    Forms::SetEndWhenAllUnloaded(true);
     auto& frame = Forms::Get<MDIzib>();
     frame.ShowForm();
     Forms::Show<fzibsta1>();

@@ -222,7 +222,11 @@ TEST_F(Shell, StartBackAndExitInTheFrame)
     home->mnuback_Click();
     zibtest::ProcessEvents();
     EXPECT_EQ(frame.Area()->subWindowList().size(), 1);
-    EXPECT_EQ(frame.Area()->subWindowList().first()->widget(), &start);
+    QMdiSubWindow* sub = frame.Area()->subWindowList().first();
+    EXPECT_EQ(sub->widget(), &start);
+    // The start screen fills the frame again, menu and all.
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), frame.Area()->viewport()->size());
 
     start.mnuexit_Click();
     EXPECT_EQ(zibtest::EndRequests(), 1);
@@ -230,17 +234,28 @@ TEST_F(Shell, StartBackAndExitInTheFrame)
 }
 
 namespace {
-// Stand-ins for two boards: top-level windows that note when they unload.
-QStringList unloadOrder;
+// Stand-ins for two boards: top-level windows.
 class BoardA : public Form {
 public:
     BoardA() : Form(QStringLiteral("BoardA")) {}
-    void Form_Unload() override { unloadOrder << Name(); }
 };
 class BoardB : public Form {
 public:
     BoardB() : Form(QStringLiteral("BoardB")) {}
-    void Form_Unload() override { unloadOrder << Name(); }
+};
+
+// Notes the first Hide event of each window it watches.
+class HideRecorder : public QObject {
+public:
+    explicit HideRecorder(QStringList& names) : m_names(names) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !m_names.contains(o->objectName()))
+            m_names << o->objectName();
+        return false;
+    }
+private:
+    QStringList& m_names;
 };
 } // namespace
 
@@ -257,12 +272,15 @@ TEST_F(Shell, UnloadAllFormsLastLoadedFirstAndExit)
         names << f->Name();
     EXPECT_EQ(names, (QStringList{"MDIzib", "fzibsta1", "fzibhom1", "BoardA", "BoardB"}));
 
-    unloadOrder.clear();
-    QObject::connect(Forms::IfLoaded<fzibhom1>(), &QObject::destroyed, [] { unloadOrder << "fzibhom1"; });
+    // Each window hides as it unloads: record the order.
+    QStringList hidden;
+    HideRecorder recorder(hidden);
+    for (Form* f : Forms::Loaded())
+        f->installEventFilter(&recorder);
     Forms::IfLoaded<fzibhom1>()->mnuexit_Click();
     zibtest::ProcessEvents();
     EXPECT_TRUE(Forms::Loaded().isEmpty());
-    EXPECT_EQ(unloadOrder.mid(0, 2), (QStringList{"BoardB", "BoardA"}));
+    EXPECT_EQ(hidden, (QStringList{"BoardB", "BoardA", "fzibhom1", "fzibsta1", "MDIzib"}));
     EXPECT_EQ(zibtest::EndRequests(), 1);
 }
 
@@ -430,4 +448,19 @@ TEST_F(Shell, ClosingTheFrameUnloadsItsChildWindowsFirst)
     for (Form* f : Forms::Loaded())
         names << f->Name();
     EXPECT_EQ(names, QStringList{"BoardA"}); // a board is a window of its own
+}
+
+TEST_F(Shell, TheProgramEndsWhenItsLastWindowGoes)
+{
+    Forms::SetEndWhenAllUnloaded(true);
+    auto& frame = Forms::Get<MDIzib>();
+    frame.ShowForm();
+    Forms::Show<fzibsta1>();
+    Forms::Show<BoardA>();
+    frame.close(); // the frame's title bar: the board stays, so does the program
+    zibtest::ProcessEvents();
+    EXPECT_EQ(zibtest::EndRequests(), 0);
+    Forms::IfLoaded<BoardA>()->close();
+    zibtest::ProcessEvents();
+    EXPECT_EQ(zibtest::EndRequests(), 1);
 }
