@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -90,9 +91,24 @@ QString Drives::ToNative(const QString& path)
         }
         parts.append(part);
     }
+    // Names on a drive are found whatever their case, as on the PCs the
+    // program's files come from (a folder copied as "ENGC" still serves
+    // "\zibora\aud\engc\..."); a name that is not there keeps its case.
     QString native = Root() + u'/' + letter;
-    for (const QString& part : parts)
-        native += u'/' + part;
+    bool exists = true;
+    for (const QString& part : parts) {
+        QString name = part;
+        if (exists && !QFileInfo::exists(native + u'/' + part)) {
+            const QStringList entries = QDir(native).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const auto match = std::find_if(entries.begin(), entries.end(),
+                                            [&](const QString& e) { return e.compare(part, Qt::CaseInsensitive) == 0; });
+            if (match != entries.end())
+                name = *match;
+            else
+                exists = false;
+        }
+        native += u'/' + name;
+    }
     return native;
 }
 

@@ -22,7 +22,8 @@ public:
     // relative in the Windows sense ("a\b"), rooted at the current drive when
     // it starts with "\" and passes through unchanged when it is a native
     // absolute path ("/home/..."). Returns an empty text when the path cannot
-    // name a file (a drive that is not ready, ".." leaving the drive).
+    // name a file (a drive that is not ready, ".." leaving the drive). Names
+    // are matched without regard to case.
     static QString ToNative(const QString& path);
 
     // True when the drive's folder exists.

@@ -37,6 +37,13 @@ TEST_F(Files, DriveLettersMapToFoldersUnderTheRoot)
     for (const auto& c : cases)
         EXPECT_EQ(Drives::ToNative(QString::fromLatin1(c.path)), c.native) << c.path;
     EXPECT_TRUE(Drives::IsReady(u'c'));
+
+    // Names are found whatever their case; a missing name keeps its own.
+    QDir().mkpath(root + "/C/ZIBORA/Aud");
+    QFile clip(root + "/C/ZIBORA/Aud/ENG-A.WMA");
+    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+    EXPECT_EQ(Drives::ToNative("C:\\zibora\\aud\\eng-a.wma"), root + "/C/ZIBORA/Aud/ENG-A.WMA");
+    EXPECT_EQ(Drives::ToNative("C:\\zibora\\aud\\new\\x.dat"), root + "/C/ZIBORA/Aud/new/x.dat");
     EXPECT_FALSE(Drives::IsReady(u'A'));
 }
 
