@@ -54,7 +54,7 @@ QLineEdit* hiddenText(QWidget* parent, const QString& name)
 
 LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     : Form(name), Primitives(static_cast<PenTarget&>(*this)), m_design(std::move(design)),
-      m_canvas(new SurfaceWidget), m_pacer([this] { m_canvas->RepaintNow(); })
+      m_canvas(new SurfaceWidget), m_pacer([this] { m_canvas->RepaintNow(); }, [this] { repaint(); })
 {
     setWindowTitle(BoardCaption);
     m_canvas->setObjectName(name + QStringLiteral("_client"));

@@ -39,8 +39,12 @@ void Pacer::frame()
         m_active = true;
         m_base = m_count - 1;
         m_frames = 0;
+        m_held = 0;
         m_clock.start();
+        m_start = now();
         m_next = m_count + FramePoints;
+        if (m_repaintAll)
+            m_repaintAll();
         return;
     }
     waitForClock();
@@ -50,12 +54,31 @@ void Pacer::frame()
     m_next = m_count + FramePoints;
 }
 
+void Pacer::SetClock(std::function<double()> clock, std::function<void(double)> wait)
+{
+    m_now = std::move(clock);
+    m_wait = std::move(wait);
+}
+
+double Pacer::now() const
+{
+    return m_now ? m_now() : static_cast<double>(m_clock.nsecsElapsed()) / 1e9;
+}
+
 void Pacer::waitForClock()
 {
-    const double due = static_cast<double>(m_count - m_base) / PenRate;
-    const double ahead = due - static_cast<double>(m_clock.nsecsElapsed()) / 1e9;
-    if (ahead > 0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    const double due = static_cast<double>(m_count - m_base) / PenRate + m_held;
+    const double ahead = due - (now() - m_start);
+    if (ahead > 0) {
+        if (m_wait)
+            m_wait(ahead);
+        else
+            std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    } else if (-ahead > 2 / FrameRate) {
+        // The pen was held up (a message box waited for OK): it goes on at its
+        // own pace from here rather than rushing the rest of the letter.
+        m_held += -ahead;
+    }
 }
 
 void Pacer::Finish()
@@ -68,7 +91,7 @@ void Pacer::Finish()
     if (m_repaint)
         m_repaint();
     ++m_frames;
-    m_seconds = static_cast<double>(m_clock.nsecsElapsed()) / 1e9;
+    m_seconds = now() - m_start;
     m_active = false;
     m_next = m_count + 1;
 }

@@ -25,8 +25,13 @@ public:
     // Screen updates per second while the pen moves.
     static constexpr double FrameRate = 60;
 
-    // repaint pushes what was drawn to the screen, synchronously.
-    explicit Pacer(std::function<void()> repaint) : m_repaint(std::move(repaint)) {}
+    // repaint pushes what was drawn to the screen, synchronously; repaintAll
+    // (when given) repaints the whole window once as a drawing starts, so
+    // that a menu just closed does not stay painted over it.
+    explicit Pacer(std::function<void()> repaint, std::function<void()> repaintAll = {})
+        : m_repaint(std::move(repaint)), m_repaintAll(std::move(repaintAll))
+    {
+    }
 
     // Counts one plotted point; at each frame's worth of points the pen
     // waits for the clock and the surface is repainted.
@@ -49,11 +54,21 @@ public:
     static void SetEnabled(bool on);
     static bool Enabled();
 
+    // Replaces the clock (seconds since the drawing started) and the wait;
+    // tests drive the pen with a clock of their own.
+    void SetClock(std::function<double()> now, std::function<void(double)> wait);
+
 private:
     void frame();
     void waitForClock();
+    double now() const;
     std::function<void()> m_repaint;
+    std::function<void()> m_repaintAll;
+    std::function<double()> m_now;
+    std::function<void(double)> m_wait;
     QElapsedTimer m_clock;
+    double m_start = 0;
+    double m_held = 0; // seconds the pen was held up (a message box) and does not make up
     bool m_active = false;
     int64_t m_count = 0;
     int64_t m_base = 0;

@@ -68,6 +68,27 @@ TEST(Surface, AWipeIsRepaintedWithTheNextFrameOfADrawing)
     EXPECT_TRUE(w.Surface().TakeDirty().contains(QRect(0, 0, 300, 200)));
 }
 
+TEST(Pace, APenHeldUpGoesOnAtItsOwnPace)
+{
+    // A clock of the test's own: waiting moves it on.
+    double t = 0;
+    int fullRepaints = 0;
+    Pacer pacer([] {}, [&] { ++fullRepaints; });
+    pacer.SetClock([&] { return t; }, [&](double s) { t += s; });
+    Pacer::SetEnabled(true);
+    for (int i = 0; i < 5000; ++i)
+        pacer.Point();
+    EXPECT_NEAR(t, 5000 / Pacer::PenRate, 1 / Pacer::FrameRate);
+    t += 2.0; // a message box waits for OK
+    for (int i = 0; i < 5000; ++i)
+        pacer.Point();
+    pacer.Finish();
+    Pacer::SetEnabled(false);
+    // The second half still takes its own time instead of showing at once.
+    EXPECT_NEAR(t, 2.0 + 10000 / Pacer::PenRate, 2 / Pacer::FrameRate);
+    EXPECT_EQ(fullRepaints, 1); // the whole window once, as the drawing starts
+}
+
 TEST(Pace, APacedDrawingRepaintsAboutSixtyTimesASecondOfPen)
 {
     int repaints = 0;
