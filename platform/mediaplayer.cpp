@@ -47,24 +47,46 @@ void MediaPlayers::ClearRecorded() { recording().events.clear(); }
 QtMediaPlayer::QtMediaPlayer(QObject* parent) : QObject(parent)
 {
     MediaPlayers::SelectBackend();
+    makeBackend();
+}
+
+QtMediaPlayer::~QtMediaPlayer()
+{
+    if (!m_failed)
+        m_player->stop();
+}
+
+void QtMediaPlayer::makeBackend()
+{
     m_player = new QMediaPlayer(this);
     m_output = new QAudioOutput(this);
     m_output->setVolume(0.5f);
     m_output->setMuted(false);
     m_player->setAudioOutput(m_output);
     m_player->setPlaybackRate(m_rate);
+    m_failed = false;
     // No dialogs: a clip that cannot be played stays silent.
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& text) { m_lastError = text; });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        m_lastError = text;
+        m_failed = true;
+    });
 }
 
-QtMediaPlayer::~QtMediaPlayer()
+void QtMediaPlayer::renewIfFailed()
 {
-    m_player->stop();
+    // A player that met a clip it could not play keeps its broken pipeline,
+    // and asking it to stop or to take a new clip then waits a second each
+    // time: a fresh player costs nothing.
+    if (!m_failed)
+        return;
+    delete m_player;
+    delete m_output;
+    makeBackend();
 }
 
 void QtMediaPlayer::SetURL(const QString& url)
 {
+    renewIfFailed();
     m_url = url;
     m_lastError.clear();
     const QString path = Trim(url);
@@ -89,7 +111,11 @@ void QtMediaPlayer::Play()
     m_player->play();
 }
 
-void QtMediaPlayer::Stop() { m_player->stop(); }
+void QtMediaPlayer::Stop()
+{
+    renewIfFailed();
+    m_player->stop();
+}
 
 void QtMediaPlayer::SetRate(double rate)
 {

@@ -53,8 +53,11 @@ public:
     QMediaPlayer* Backend() const { return m_player; }
 
 private:
-    QMediaPlayer* m_player;
-    QAudioOutput* m_output;
+    void makeBackend();
+    void renewIfFailed();
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_output = nullptr;
+    bool m_failed = false;
     QString m_url;
     double m_rate = 1.0;
     QString m_lastError;

@@ -200,7 +200,9 @@ void f1207vid::mnuspd_Click(int16_t Index)
 void f1207vid::mnucdown_Click(int16_t Index)
 {
     if (Index == 1) {
-        Timerete->start();
+        // On keeps a running countdown's rhythm.
+        if (!Timerete->isActive())
+            Timerete->start();
         setBackground(txtete, 0xFFFF);
     } else if (Index == 2) {
         Timerete->stop();

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QThread>
 #include <vector>
 
@@ -299,14 +300,18 @@ TEST_F(MediaWindow, RealPlayerStaysQuietOnAFileItCannotOpen)
     QtMediaPlayer* player = RealPlayer();
     ASSERT_NE(player, nullptr);
     QMediaPlayer* qt = player->Backend();
+    QPointer<QMediaPlayer> failed(qt);
     ASSERT_TRUE(WaitFor([qt] { return qt->mediaStatus() == QMediaPlayer::InvalidMedia; }, 10000));
     EXPECT_FALSE(player->LastError().isEmpty());
     EXPECT_EQ(MessageBoxes::Shown().size(), 1);
 
-    // The next clip plays as usual.
+    // The next clip plays as usual, on a fresh player: the failed one's
+    // pipeline would hold every later call up.
     zibtest::WriteWav("C:\\zibora\\aud\\here.wav", 100);
     PlayMediaFile("C:\\zibora\\aud\\here.wav");
-    EXPECT_TRUE(WaitFor([qt] { return qt->mediaStatus() == QMediaPlayer::EndOfMedia; }, 10000));
+    EXPECT_TRUE(failed.isNull());
+    QMediaPlayer* fresh = player->Backend();
+    EXPECT_TRUE(WaitFor([fresh] { return fresh->mediaStatus() == QMediaPlayer::EndOfMedia; }, 10000));
 }
 
 } // namespace
