@@ -80,6 +80,18 @@ void addTotal(int32_t& total, int32_t value)
 
 } // namespace
 
+bool WheelGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && !w->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}
+
 uint32_t BackColor(const QWidget* w) { return ToBgr(w->palette().color(QPalette::Base)); }
 
 fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
@@ -163,6 +175,10 @@ fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
         setBack(c, White);
         Twips::Move(c, 0, 0, D::LW, D::ListHeight);
         connect(c, &QComboBox::activated, this, [this, k](int) { cmb_Click(k); });
+        // The wheel over a list that is not being edited would switch rows
+        // and throw away what was typed: only a list with focus takes it.
+        c->setFocusPolicy(Qt::StrongFocus);
+        c->installEventFilter(&m_wheelGuard);
         cmb[k] = c;
     }
 
@@ -329,10 +345,10 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
         cleared = true;
         int32_t totalItems = 0, amount = 0, pocketMoney = 0, balance = 0;
 
+        lbl[13]->setToolTip(QStringLiteral("1"));
         RecordFile file = OpenStudentFile();
         R = DecodeStudentRecord(file.Read(1));
         const int32_t n = RecordsInUse(R.RecordCount, file.RecordsInFile());
-        lbl[13]->setToolTip(QStringLiteral("1"));
 
         for (int32_t i = 1; i <= n; ++i) {
             R = DecodeStudentRecord(file.Read(i));
@@ -597,6 +613,8 @@ void fzibinf1::lbl_Click(int16_t Index)
             if (RemoveStudentRecord(N) == 0) {
                 MsgBox(QStringLiteral("Removed Successfully"));
                 reload(0);
+            } else {
+                reload(0); // show the file as it is
             }
         }
     } catch (const RuntimeError&) {

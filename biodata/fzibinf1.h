@@ -17,6 +17,12 @@
 
 namespace zib {
 
+// Keeps the mouse wheel away from a widget that has no focus.
+class WheelGuard : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 class fzibinf1 : public Form {
     Q_OBJECT
 public:
@@ -54,6 +60,7 @@ private:
     // is painted red and "Enter Numeric" is shown.
     bool checkColumns();
     void reload(int32_t selectRow);
+    WheelGuard m_wheelGuard;
 };
 
 // The screen's layout record, kept for the whole run (load fills it).

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 #include <algorithm>
 #include <limits>
 
@@ -231,18 +232,28 @@ int16_t RemoveStudentRecord(int32_t& recordNumber)
         const int32_t n = recordNumber;
         if (n < 2 || n > old)
             return 1; // record 1 and records not in use are never removed
-        // Records after N move down by one. The count is written last, so
-        // that a failure half-way leaves every record in use reachable.
-        int32_t w = 1;
-        for (int32_t i = 2; i <= old; ++i) {
-            RecordBuffer buffer = file.Read(i);
-            if (i != n) {
-                w = w + 1;
-                file.Write(w, buffer);
+        // Records after N move down by one. The count is written last, and
+        // the records in use are read first so that a failure half-way puts
+        // them back as they were.
+        std::vector<RecordBuffer> before;
+        for (int32_t i = 2; i <= old; ++i)
+            before.push_back(file.Read(i));
+        try {
+            int32_t w = 1;
+            for (int32_t i = 2; i <= old; ++i) {
+                if (i != n) {
+                    w = w + 1;
+                    file.Write(w, before[size_t(i - 2)]);
+                }
             }
+            faultPoint("RemoveStudentRecord:count");
+            master.SetInt32(F::RecordCount, old - 1);
+            file.Write(1, master);
+        } catch (const RuntimeError&) {
+            for (int32_t i = 2; i <= old; ++i)
+                file.Write(i, before[size_t(i - 2)]);
+            throw;
         }
-        master.SetInt32(F::RecordCount, old - 1);
-        file.Write(1, master);
         file.Close();
         return 0;
     } catch (const RuntimeError&) {

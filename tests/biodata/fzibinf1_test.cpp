@@ -1,6 +1,9 @@
 // The biodata screen and the pocket-money diary.
 
 #include "biodata/fzibinf1.h"
+
+#include <QCoreApplication>
+#include <QWheelEvent>
 #include "platform/messagebox.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -459,6 +462,36 @@ TEST_F(BiodataScreen, RemoveOnRowTwoOfThree)
     EXPECT_EQ(Columns(g), Row(d[0]));
     Pick(g, 3, 1);
     EXPECT_EQ(Columns(g), Row(d[2])); // the old row 3 is now row 2
+}
+
+TEST_F(BiodataScreen, TheWheelOverAListWithoutFocusDoesNotSwitchRows)
+{
+    WriteStudent(FileOf(Diary(3)));
+    fzibinf1& f = Open();
+    f.lbl_Click(12); // NEW
+    Type(f, {"1", "2", "2026", "pen", "5", "2", "10", "50", "40"});
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, f.cmb[5]->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.cmb[5], &wheel);
+    EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("New"));
+    EXPECT_EQ(Columns(f), (QStringList{"1", "2", "2026", "pen", "5", "2", "10", "50", "40"}));
+}
+
+TEST_F(BiodataScreen, ARemoveThatFailsHalfWayLeavesTheFileAsItWas)
+{
+    const QByteArray before = FileOf(Diary(4));
+    WriteStudent(before);
+    fzibinf1& f = Open();
+    Pick(f, 0, 1); // row 2
+    SetStudentFileFaultHook([](const QString& name) {
+        if (name == QStringLiteral("RemoveStudentRecord:count"))
+            throw RuntimeError("disk full");
+    });
+    f.lbl_Click(14);
+    EXPECT_EQ(StudentBytes(), before);
+    EXPECT_FALSE(MessageBoxes::ShownTexts().contains(QStringLiteral("Removed Successfully")));
+    EXPECT_EQ(f.cmb[0]->count(), 4); // the screen shows the file as it is
 }
 
 TEST_F(BiodataScreen, RemoveWhileANewEntryIsPendingOnlyEmptiesTheColumns)
