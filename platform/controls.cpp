@@ -115,7 +115,8 @@ void PictureBox::refresh()
         setPixmap(m_picture);
         return;
     }
-    setPixmap(m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // A photo keeps its shape: scaled to fit and centred.
+    setPixmap(m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* e)

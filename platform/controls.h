@@ -54,7 +54,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-// A picture box: shows a picture scaled to its size, reports clicks.
+// A picture box: shows a picture scaled to fit (keeping its shape, centred),
+// reports clicks.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
