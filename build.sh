@@ -40,6 +40,13 @@ if [ "$mode" = run ]; then
   cmake --build build -j "$jobs"
   exec ./build/zibora
 else
+  # The student file's tests, its fuzz run among them, under AddressSanitizer
+  # and UndefinedBehaviorSanitizer: any report fails the run.
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIBORA_SANITIZE=ON -DZIBORA_TESTS=ON >/dev/null
+  cmake --build build-asan -j "$jobs" --target test_biodata
+  ./build-asan/tests/test_biodata --gtest_brief=1
+
+  # Everything, then every test.
   cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBORA_TESTS=ON -DZIBORA_BENCH=ON >/dev/null
   cmake --build build-test -j "$jobs"
   cd build-test
