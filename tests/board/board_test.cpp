@@ -10,6 +10,7 @@
 #include "tests/common/testenv.h"
 
 #include <QMenuBar>
+#include <QTest>
 
 using namespace zib;
 
@@ -369,4 +370,28 @@ TEST_F(Board, PathsTakeDriveAndFormatFromTheCapitalsBoard)
     path = " \\zibora\\aud\\engs\\eng- ";
     BuildEnglishAudioPath(index, path);
     EXPECT_EQ(path, "D:\\zibora\\aud\\engs\\eng-z.mp3");
+}
+
+TEST_F(Board, AUsersClicksReachTheHandlers)
+{
+    auto& b = board();
+    RecordingSurface rec;
+    b.SetRecorder(&rec);
+    // A menu click goes through the handler: Play checks Play and ".wma"
+    // and takes the Speed check away; a second click unchecks both.
+    b.mnuspd[6]->trigger();
+    EXPECT_TRUE(b.mnuspd[6]->isChecked());
+    EXPECT_EQ(b.txtspd->text(), "1");
+    b.mnuaud->trigger();
+    EXPECT_TRUE(b.mnuaud->isChecked());
+    EXPECT_TRUE(b.mnufor[1]->isChecked());
+    EXPECT_FALSE(b.mnuspd[6]->isChecked());
+    b.mnuaud->trigger();
+    EXPECT_FALSE(b.mnuaud->isChecked());
+    EXPECT_FALSE(b.mnufor[1]->isChecked());
+
+    // A mouse click on a tile draws its letter.
+    QTest::mouseClick(b.pic[2], Qt::LeftButton);
+    EXPECT_FALSE(rec.points.empty());
+    b.SetRecorder(nullptr);
 }
