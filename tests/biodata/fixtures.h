@@ -3,6 +3,7 @@
 // byte, without the program's own record code: the tests compare the files
 // the program writes with these.
 
+#include "biodata/studentfile.h"
 #include "tests/common/testenv.h"
 
 #include <QByteArray>
@@ -176,5 +177,25 @@ inline void WriteStudent(const QByteArray& bytes)
 }
 
 inline QByteArray RecordOf(const QByteArray& file, int n) { return file.mid((n - 1) * 600, 600); }
+
+// The day the tests' clock says it is.
+inline const QDate kToday(2026, 3, 7);
+
+// A clean start with the test clock and no failures injected.
+class StudentClean : public zibtest::Clean {
+protected:
+    void SetUp() override
+    {
+        Clean::SetUp();
+        zib::SetTodayClock([] { return kToday; });
+        zib::SetStudentFileFaultHook({});
+    }
+    void TearDown() override
+    {
+        zib::SetStudentFileFaultHook({});
+        zib::SetTodayClock({});
+        Clean::TearDown();
+    }
+};
 
 } // namespace biofix

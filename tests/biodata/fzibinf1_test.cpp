@@ -22,23 +22,8 @@ using namespace biofix;
 
 namespace {
 
-const QDate kToday(2026, 3, 7);
-
-class BiodataScreen : public zibtest::Clean {
+class BiodataScreen : public StudentClean {
 protected:
-    void SetUp() override
-    {
-        Clean::SetUp();
-        SetTodayClock([] { return kToday; });
-        SetStudentFileFaultHook({});
-    }
-    void TearDown() override
-    {
-        SetStudentFileFaultHook({});
-        SetTodayClock({});
-        Clean::TearDown();
-    }
-
     static fzibinf1& Open() { return Forms::Show<fzibinf1>(); }
     static fzibinf1& Screen() { return Forms::Get<fzibinf1>(); }
 

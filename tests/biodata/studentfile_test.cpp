@@ -13,23 +13,7 @@ using namespace biofix;
 
 namespace {
 
-const QDate kToday(2026, 3, 7);
-
-class StudentFileTest : public zibtest::Clean {
-protected:
-    void SetUp() override
-    {
-        Clean::SetUp();
-        SetTodayClock([] { return kToday; });
-        SetStudentFileFaultHook({});
-    }
-    void TearDown() override
-    {
-        SetStudentFileFaultHook({});
-        SetTodayClock({});
-        Clean::TearDown();
-    }
-};
+class StudentFileTest : public StudentClean {};
 
 } // namespace
 
