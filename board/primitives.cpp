@@ -16,64 +16,49 @@ namespace {
 inline double radians(double degrees) { return degrees * PenPi / 180; }
 } // namespace
 
-int16_t Primitives::DrawRayDownLeft(const double& theta, const double& x0, const double& y0, const double&,
-                                    const double& yEnd)
+// The three rays share one loop: from (x0, y0), sideways by sin(theta) and
+// up or down by cos(theta) per unit of the parameter i = 1 .. limit. The pen
+// (endX, endY) keeps the last point within 100 (vertically) of the start; the
+// ray stops at the first point at or past yEnd. All values are read at entry.
+void Primitives::ray(double theta, bool right, bool down, double x0, double y0, double limit, double yEnd,
+                     double& endX, double& endY)
 {
     const double step = m_target.PenStep();
     const double s = std::sin(radians(theta)), c = std::cos(radians(theta));
-    const double start = x0, top = y0, bottom = yEnd, limit = yEnd;
     for (double i = 1; i <= limit; i += step) {
-        const double X = start - s * i, Y = top + c * i;
+        const double X = right ? x0 + s * i : x0 - s * i;
+        const double Y = down ? y0 + c * i : y0 - c * i;
         plot(X, Y);
-        if (Y <= top + 100) {
-            PenLastX = X;
-            PenLastY = Y;
+        if (down ? Y <= y0 + 100 : Y >= y0 - 100) {
+            endX = X;
+            endY = Y;
         }
-        if (Y >= bottom)
+        if (down ? Y >= yEnd : Y <= yEnd)
             break;
     }
+}
+
+int16_t Primitives::DrawRayDownLeft(const double& theta, const double& x0, const double& y0, const double&,
+                                    const double& yEnd)
+{
+    // The value of yEnd also bounds the ray's parameter.
+    ray(theta, false, true, x0, y0, yEnd, yEnd, PenLastX, PenLastY);
     return 0;
 }
 
 int16_t Primitives::DrawRayDownRight(const double& theta, const double& x0, const double& y0, const double&,
                                      const double& yEnd)
 {
-    const double step = m_target.PenStep();
-    const double s = std::sin(radians(theta)), c = std::cos(radians(theta));
-    const double start = x0, top = y0, bottom = yEnd;
     RayLength = 300;
-    const double limit = RayLength;
-    for (double i = 1; i <= limit; i += step) {
-        const double X = start + s * i, Y = top + c * i;
-        plot(X, Y);
-        if (Y <= top + 100) {
-            RayEndX = X;
-            RayEndY = Y;
-        }
-        if (Y >= bottom)
-            break;
-    }
+    ray(theta, true, true, x0, y0, RayLength, yEnd, RayEndX, RayEndY);
     return 0;
 }
 
 int16_t Primitives::DrawRayUp(const double& theta, const double& x0, const double& y0, const double&,
                               const double& yEnd)
 {
-    const double step = m_target.PenStep();
-    const double s = std::sin(radians(theta)), c = std::cos(radians(theta));
-    const double start = x0, bottom = y0, top = yEnd;
     RayLength = 300;
-    const double limit = RayLength;
-    for (double i = 1; i <= limit; i += step) {
-        const double X = start + s * i, Y = bottom - c * i;
-        plot(X, Y);
-        if (Y >= bottom - 100) {
-            RayEndX = X;
-            RayEndY = Y;
-        }
-        if (Y <= top)
-            break;
-    }
+    ray(theta, true, false, x0, y0, RayLength, yEnd, RayEndX, RayEndY);
     return 0;
 }
 

@@ -68,6 +68,8 @@ public:
     int16_t PlotPoint(const double& x, const double& y);
 
 private:
+    void ray(double theta, bool right, bool down, double x0, double y0, double limit, double yEnd, double& endX,
+             double& endY);
     void plot(double x, double y) { m_target.PenPlot(static_cast<float>(x), static_cast<float>(y)); }
     PenTarget& m_target;
 };
