@@ -2,10 +2,10 @@
 // and load, menus, guides, Clear, page starts, Draw All, blink, sounds.
 
 #include "board/englishaudio.h"
-#include "board/fzibengc02.h"
+#include "board/capitals_board.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/app.h"
+#include "app/registry.h"
 #include "shell/fzibhom1.h"
 #include "tests/common/testenv.h"
 
@@ -133,12 +133,16 @@ TEST_F(Board, PlayRemovesTheSpeedCheckButKeepsTheStep)
     b.mnufor_Click(3);
     b.mnuaud_Click();
     EXPECT_TRUE(b.mnuaud->isChecked());
-    EXPECT_TRUE(b.mnufor[1]->isChecked());
-    EXPECT_TRUE(b.mnufor[3]->isChecked()); // only Play unchecks the formats
+    // The format chosen before stays the only one checked.
+    EXPECT_FALSE(b.mnufor[1]->isChecked());
+    EXPECT_TRUE(b.mnufor[3]->isChecked());
     EXPECT_FALSE(b.mnuspd[4]->isChecked());
     EXPECT_EQ(b.txtspd->text(), "0.08");
     b.mnuaud_Click();
     EXPECT_TRUE(checked().empty());
+    // With no format chosen, Play checks ".wma".
+    b.mnuaud_Click();
+    EXPECT_TRUE(b.mnufor[1]->isChecked());
 }
 
 TEST_F(Board, UncheckingAGuideLeavesItsLines)
@@ -287,8 +291,14 @@ TEST_F(Board, BlinkTogglesTheTitleAndClearStartsItAgain)
     b.Timer1_Timer();
     EXPECT_FALSE(b.txthdr1->isHidden());
     b.Timer1_Timer();
-    b.mnublink_Click();
+    ASSERT_TRUE(b.txthdr1->isHidden());
+    // Stopped in the hidden phase, the title shows again.
+    b.mnublink->trigger();
     EXPECT_FALSE(b.Timer1->isActive());
+    EXPECT_FALSE(b.txthdr1->isHidden());
+    b.mnublink->trigger();
+    b.Timer1_Timer();
+    b.mnublink->trigger();
     b.mnuclear1_Click();
     EXPECT_TRUE(b.Timer1->isActive());
     EXPECT_FALSE(b.txthdr1->isHidden());
