@@ -6,6 +6,7 @@
 #include "shell/letteraudio.h"
 
 #include <QMenuBar>
+#include <QCoreApplication>
 
 namespace zib {
 
@@ -54,7 +55,7 @@ QLineEdit* hiddenText(QWidget* parent, const QString& name)
 
 LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     : Form(name), Primitives(static_cast<PenTarget&>(*this)), m_design(std::move(design)),
-      m_canvas(new SurfaceWidget), m_pacer([this] { m_canvas->RepaintNow(); }, [this] { repaint(); })
+      m_canvas(new SurfaceWidget), m_pacer([this] { m_canvas->RepaintNow(); }, [this] { repaintWhole(); })
 {
     setWindowTitle(BoardCaption);
     m_canvas->setObjectName(name + QStringLiteral("_client"));
@@ -137,6 +138,16 @@ LetterBoard::LetterBoard(const QString& name, BoardDesign design)
 }
 
 LetterBoard::~LetterBoard() = default;
+
+void LetterBoard::repaintWhole()
+{
+    // A menu that has just closed over the board is only gone from the
+    // screen once the window system's pending events (not the user's input,
+    // not timers) are handled; until then a repaint does not cover it, and
+    // it would stay painted over the board for the whole drawing.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    repaint();
+}
 
 QAction* LetterBoard::AddCheckItem(QMenu* menu, const QString& caption, std::function<void()> handler)
 {

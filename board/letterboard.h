@@ -232,6 +232,7 @@ public:
 private:
     void reload();
     void placeTiles();
+    void repaintWhole();
     BoardDesign m_design;
     SurfaceWidget* m_canvas;
     Surface* m_recorder = nullptr;
