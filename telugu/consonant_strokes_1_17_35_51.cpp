@@ -332,6 +332,7 @@ void TelConGlyph73(Primitives& pen, GlyphRec& g)
     const double s = g.Size, cx = g.CentreX[0], cy = g.WorkY[3] + 0.2 * g.Unit;
     TelConArc(pen, g, 1, 180, 350, cx - 0.1 * s - s / 3, cy, 0.1 * s + s / 3);
     TelConArc(pen, g, 1, 190, 370, cx + 0.1 * s + s / 3, cy, 0.1 * s + s / 3);
+    // The stem hangs from the end of the last arc, where the pen already is.
     const Point p2 = Pen();
     g.LastResult = pen.DrawLineDown(p2.x, p2.y, g.WorkY[3] + 60);
 }

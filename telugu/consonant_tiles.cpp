@@ -416,6 +416,8 @@ bool TelConDrawTile(Primitives& pen, GlyphRec& g)
         TelConGlyph65(pen, g);
         break;
     case 66:
+        // The radius is set before the origin that is measured in it: with the
+        // board's 75 still in R the glyph would land 268 px to the right.
         s = 0.5 * s;
         R = 0.7 * s;
         x0 = X[0] + 5.5 * R;
