@@ -139,7 +139,7 @@ struct TileSet {
     QString family;
     QStringList texts;
     int digits = 2;                       // the digits of NN in picNN.png
-    std::map<int, QSize> wider;           // tiles of another size, by Index
+    std::map<int, QSize> sizes;           // tiles of another size, by Index
     std::map<int, Picture> extras;        // tiles with a mark no font draws alone, by Index
     QColor fore = QColor(0x10, 0x3a, 0x8c);
     QColor back = QColor(0xff, 0xfb, 0xe8);
@@ -195,9 +195,10 @@ TileSet hindiVowels()
 
 // The Hindi consonants in three sets of 37 (tiles k, k + 37, k + 74): the
 // full letter, its half form and the letter with a halant. Halant + ZWJ asks
-// the font for the half form; a letter without one (the font then draws the
-// full letter) keeps its visible halant, and so does every letter of the
-// third set. The half form of ra is the stroke it leaves under the letter it
+// the font for the half form; a letter without one keeps its visible halant
+// (the font shows it by itself, but draws chha and La with halant + ZWJ as
+// the full letters), and so does every letter of the third set (halant +
+// ZWNJ). The half form of ra is the stroke it leaves under the letter it
 // joins. The font always joins tra and a halant into half tra: tra with a
 // halant is tra with the halant that ka takes.
 TileSet hindiConsonants()
@@ -242,7 +243,7 @@ TileSet teluguVowels()
     set.window = QStringLiteral("fzibtelv01");
     set.size = QSize(900 / 15, 825 / 15);
     set.family = QStringLiteral("Lohit Telugu");
-    set.wider = {{7, QSize(1100 / 15, 825 / 15)}, {8, QSize(1300 / 15, 825 / 15)}};
+    set.sizes = {{7, QSize(1100 / 15, 825 / 15)}, {8, QSize(1300 / 15, 825 / 15)}};
     set.texts = letters("అ ఆ ఇ ఈ ఉ ఊ ఋ ౠ ఎ ఏ ఐ ఒ ఓ ఔ");
     set.texts << kDottedCircle;
     Picture tick;
@@ -452,8 +453,8 @@ std::vector<Picture> letterTiles(const TileSet& set)
         p.control = QStringLiteral("pic(%1)").arg(index);
         p.text = set.texts[i];
         p.family = set.family;
-        const auto w = set.wider.find(index);
-        p.size = w != set.wider.end() ? w->second : set.size;
+        const auto size = set.sizes.find(index);
+        p.size = size != set.sizes.end() ? size->second : set.size;
         p.fore = set.fore;
         p.back = set.back;
         out.push_back(p);
