@@ -525,7 +525,7 @@ std::vector<Picture> boardPictures()
            QSize(304, 59), QColor(0xe0, 0x6c, 0x1a));
     banner("tiles/fzibhinc00/pic00.png", "fzibhinc00", "pic(0)", "हिंदी व्यंजन  Hindi Consonants",
            "Lohit Devanagari", QSize(328, 60), QColor(0xc2, 0x2f, 0x5e));
-    banner("tiles/fzibtelv00/pic01.png", "fzibtelv00", "pic(1)", "తెలుగు అచ్చులు  Telugu Vowels", "Lohit Telugu",
+    banner("tiles/fzibtelv00/pic01.png", "fzibtelv00", "pic(1)", "తెలుగు అచ్చులు", "Lohit Telugu",
            QSize(304, 59), QColor(0x7b, 0x3f, 0xb8));
     banner("tiles/fzibtelc00/pic01.png", "fzibtelc00", "pic(1)", "తెలుగు హల్లులు", "Lohit Telugu", QSize(228, 59),
            QColor(0x0f, 0x8c, 0x8c));
