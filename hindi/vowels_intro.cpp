@@ -17,7 +17,7 @@ fzibhinv00::fzibhinv00() : Form(QStringLiteral("fzibhinv00"))
 
     auto* p = new PictureBox(client);
     p->setObjectName(QStringLiteral("pic1"));
-    p->SetPicture(QStringLiteral(":/assets/intro/fzibhinv00.png"));
+    p->SetPicture(QStringLiteral(":/assets/tiles/fzibhinv00/pic01.png"));
     p->setToolTip(QStringLiteral("Click Me"));
     // Design size: the 304 x 59 banner.
     Twips::Move(p, 0, 0, PixelsToTwips(304), PixelsToTwips(59));
