@@ -1,11 +1,9 @@
 #include "telugu/vowels_board.h"
 
-#include "platform/screen.h"
 #include "shell/letteraudio.h"
 #include "telugu/telugu_guides.h"
 #include "telugu/vowel_tiles.h"
 
-#include <QMouseEvent>
 #include <algorithm>
 
 namespace zib {
@@ -113,40 +111,6 @@ void fzibtelv01::DrawRuledLines(int16_t& option) { TeluguDrawRuledLines(*this, o
 int16_t BuildTeluguVowelAudioPath(int16_t& Index, QString& Path)
 {
     return BuildNumberedAudioPath<fzibtelv01>(Index, Path);
-}
-
-fzibtelv00::fzibtelv00() : Form(QStringLiteral("fzibtelv00"))
-{
-    setWindowTitle(BoardCaption);
-    auto* p = new PictureBox(Client());
-    p->setObjectName(QStringLiteral("pic1"));
-    p->SetPicture(QStringLiteral(":/assets/banners/lesson5.png"));
-    p->setToolTip(QStringLiteral("Click Me"));
-    Twips::Move(p, 0, 0, 4585, 900);
-    connect(p, &PictureBox::clicked, this, [this] { pic_Click(1); });
-    pic[1] = p;
-    SetMaximized();
-}
-
-void fzibtelv00::Form_Load()
-{
-    const double width = Screen::WidthTwips(), height = Screen::HeightTwips();
-    SetHeight(height);
-    SetTop(height - height / 100);
-    SetLeft(width - width / 100);
-    SetWidth(width);
-    Twips::SetLeft(pic[1], (width - Twips::Width(pic[1])) / 2);
-    Twips::SetTop(pic[1], (height - Twips::Height(pic[1])) / 2);
-}
-
-void fzibtelv00::Form_Click() { Forms::Show<fzibtelv01>(); }
-
-void fzibtelv00::pic_Click(int16_t) { Forms::Show<fzibtelv01>(); }
-
-void fzibtelv00::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton)
-        Form_Click();
 }
 
 } // namespace zib

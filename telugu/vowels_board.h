@@ -3,11 +3,8 @@
 // vowel signs, the three marks on the carrier a, and the virama), laid out
 // in three rows when the window loads. A click draws the tile's letter on
 // the grid of four columns; tiles that start a page wipe the window first.
-// Its intro window shows one banner that opens the board.
 
 #include "board/letterboard.h"
-
-#include <array>
 
 namespace zib {
 
@@ -31,21 +28,5 @@ protected:
 // Trim(Path) & Index & its Audio format. On entry Path holds the prefix.
 int16_t BuildTeluguVowelAudioPath(int16_t& Index, QString& Path);
 inline const QString TeluguVowelAudioPrefix = QStringLiteral("\\zibora\\aud\\tel\\telv\\telv-");
-
-// The intro window: one banner in the middle of the screen; a click on it
-// or on the window opens the board.
-class fzibtelv00 : public Form {
-    Q_OBJECT
-public:
-    fzibtelv00();
-    void Form_Load() override;
-    void Form_Click() override;
-    void pic_Click(int16_t Index);
-
-    std::array<PictureBox*, 2> pic{}; // pic[1]
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 } // namespace zib

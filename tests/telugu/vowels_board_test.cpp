@@ -8,6 +8,7 @@
 #include "shell/fzibhom1.h"
 #include "telugu/vowel_tiles.h"
 #include "telugu/vowels_board.h"
+#include "telugu/vowels_intro.h"
 #include "tests/common/penrecorder.h"
 #include "tests/common/testenv.h"
 
@@ -208,8 +209,8 @@ TEST_F(TeluguVowelsBoard, AnIndexWithoutATileAsksForItsClipThenShowsTheCaseElseT
 TEST_F(TeluguVowelsBoard, TheIntroBannerStandsInTheMiddleAndOpensTheBoard)
 {
     auto& intro = Forms::Show<fzibtelv00>();
-    EXPECT_EQ(Twips::Left(intro.pic[1]), (Screen::WidthTwips() - 4585) / 2);
-    EXPECT_EQ(Twips::Top(intro.pic[1]), (Screen::HeightTwips() - 900) / 2);
+    EXPECT_EQ(Twips::Left(intro.pic[1]), (Screen::WidthTwips() - 304 * 15) / 2);
+    EXPECT_EQ(Twips::Top(intro.pic[1]), (Screen::HeightTwips() - 59 * 15) / 2);
     EXPECT_EQ(intro.pic[1]->toolTip(), "Click Me");
     EXPECT_FALSE(Forms::IsLoaded<fzibtelv01>());
     intro.pic_Click(1);
