@@ -9,6 +9,7 @@
 #include "shell/fzibsta1.h"
 #include "shell/letteraudio.h"
 #include "shell/mdizib.h"
+#include "telugu/vowels_board.h"
 
 #include <QGuiApplication>
 
@@ -30,6 +31,8 @@ void RegisterWindows()
     RegisterAudioBoard(2, EnglishSmallAudioPrefix, BuildEnglishSmallAudioPath);
     Forms::Register(QStringLiteral("fzibhinv01"), [] { Forms::Show<fzibhinv01>(); });
     RegisterAudioBoard(3, HindiVowelAudioPrefix, BuildHindiVowelAudioPath);
+    Forms::Register(QStringLiteral("fzibtelv01"), [] { Forms::Show<fzibtelv01>(); });
+    RegisterAudioBoard(5, TeluguVowelAudioPrefix, BuildTeluguVowelAudioPath);
 }
 
 void StartProgram()
