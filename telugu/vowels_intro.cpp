@@ -12,7 +12,7 @@ fzibtelv00::fzibtelv00() : Form(QStringLiteral("fzibtelv00"))
     setWindowTitle(BoardCaption);
     auto* p = new PictureBox(Client());
     p->setObjectName(QStringLiteral("pic1"));
-    p->SetPicture(QStringLiteral(":/assets/intro/fzibtelv00.png"));
+    p->SetPicture(QStringLiteral(":/assets/tiles/fzibtelv00/pic01.png"));
     p->setToolTip(QStringLiteral("Click Me"));
     // Design size: the 304 x 59 banner.
     Twips::Move(p, 0, 0, PixelsToTwips(304), PixelsToTwips(59));
