@@ -495,7 +495,8 @@ void LetterBoard::mnudall_Click()
     Drawing drawing(*this);
     // No sound while every letter is drawn.
     mnuaud->setChecked(false);
-    for (int16_t i = 1; i <= TileCount(); ++i) {
+    const int16_t last = m_design.drawAllLast ? m_design.drawAllLast : TileCount();
+    for (int16_t i = 1; i <= last; ++i) {
         if (IsPageStart(i))
             mnuclear1_Click();
         pic_Click(i);
