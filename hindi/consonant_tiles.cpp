@@ -194,6 +194,7 @@ void HinConFillGlyph(GlyphRec& g)
 
 bool HinConDrawTile(Primitives& pen, GlyphRec& g, int16_t setNo)
 {
+    // An Index without a letter gets no halant either: nothing is drawn.
     if (g.Index < 1 || g.Index > 111)
         return false;
     const int k = (g.Index - 1) % 37 + 1;
