@@ -4,6 +4,7 @@
 #include "board/englishaudio.h"
 #include "board/capitals_board.h"
 #include "board/small_letters_board.h"
+#include "hindi/consonants_board.h"
 #include "hindi/vowels_board.h"
 #include "platform/forms.h"
 #include "shell/fzibsta1.h"
@@ -31,6 +32,8 @@ void RegisterWindows()
     RegisterAudioBoard(2, EnglishSmallAudioPrefix, BuildEnglishSmallAudioPath);
     Forms::Register(QStringLiteral("fzibhinv01"), [] { Forms::Show<fzibhinv01>(); });
     RegisterAudioBoard(3, HindiVowelAudioPrefix, BuildHindiVowelAudioPath);
+    Forms::Register(QStringLiteral("fzibhinc01"), [] { Forms::Show<fzibhinc01>(); });
+    RegisterAudioBoard(4, HindiConsonantAudioPrefix, BuildHindiConsonantAudioPath);
     Forms::Register(QStringLiteral("fzibtelv01"), [] { Forms::Show<fzibtelv01>(); });
     RegisterAudioBoard(5, TeluguVowelAudioPrefix, BuildTeluguVowelAudioPath);
 }
