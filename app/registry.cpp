@@ -8,6 +8,7 @@
 #include "shell/fzibsta1.h"
 #include "shell/letteraudio.h"
 #include "shell/mdizib.h"
+#include "telugu/consonants_board.h"
 
 #include <QGuiApplication>
 
@@ -27,6 +28,8 @@ void RegisterWindows()
     RegisterAudioBoard(1, EnglishCapitalsAudioPrefix, BuildEnglishAudioPath);
     Forms::Register(QStringLiteral("fzibengs01"), [] { Forms::Show<fzibengs01>(); });
     RegisterAudioBoard(2, EnglishSmallAudioPrefix, BuildEnglishSmallAudioPath);
+    Forms::Register(QStringLiteral("fzibtelc01"), [] { Forms::Show<fzibtelc01>(); });
+    RegisterAudioBoard(6, TeluguConsonantAudioPrefix, BuildTeluguConsonantAudioPath);
 }
 
 void StartProgram()
