@@ -4,6 +4,7 @@
 #include "board/englishaudio.h"
 #include "board/capitals_board.h"
 #include "board/small_letters_board.h"
+#include "hindi/vowels_board.h"
 #include "platform/forms.h"
 #include "shell/fzibsta1.h"
 #include "shell/letteraudio.h"
@@ -28,6 +29,8 @@ void RegisterWindows()
     RegisterAudioBoard(1, EnglishCapitalsAudioPrefix, BuildEnglishAudioPath);
     Forms::Register(QStringLiteral("fzibengs01"), [] { Forms::Show<fzibengs01>(); });
     RegisterAudioBoard(2, EnglishSmallAudioPrefix, BuildEnglishSmallAudioPath);
+    Forms::Register(QStringLiteral("fzibhinv01"), [] { Forms::Show<fzibhinv01>(); });
+    RegisterAudioBoard(3, HindiVowelAudioPrefix, BuildHindiVowelAudioPath);
     Forms::Register(QStringLiteral("fzibtelc01"), [] { Forms::Show<fzibtelc01>(); });
     RegisterAudioBoard(6, TeluguConsonantAudioPrefix, BuildTeluguConsonantAudioPath);
 }
