@@ -102,7 +102,7 @@ fzibtelc00::fzibtelc00() : Form(QStringLiteral("fzibtelc00"))
     setWindowTitle(BoardCaption);
     auto* p = new PictureBox(Client());
     p->setObjectName(QStringLiteral("pic1"));
-    p->SetPicture(QStringLiteral(":/assets/banners/lesson6.png"));
+    p->SetPicture(QStringLiteral(":/assets/tiles/fzibtelc00/pic01.png"));
     p->setToolTip(QStringLiteral("Click Me"));
     Twips::Move(p, 0, 0, 3450, 915);
     connect(p, &PictureBox::clicked, this, [this] { pic_Click(1); });
