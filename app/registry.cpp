@@ -11,6 +11,7 @@
 #include "shell/letteraudio.h"
 #include "shell/mdizib.h"
 #include "telugu/vowels_board.h"
+#include "telugu/consonants_board.h"
 
 #include <QGuiApplication>
 
@@ -36,6 +37,8 @@ void RegisterWindows()
     RegisterAudioBoard(4, HindiConsonantAudioPrefix, BuildHindiConsonantAudioPath);
     Forms::Register(QStringLiteral("fzibtelv01"), [] { Forms::Show<fzibtelv01>(); });
     RegisterAudioBoard(5, TeluguVowelAudioPrefix, BuildTeluguVowelAudioPath);
+    Forms::Register(QStringLiteral("fzibtelc01"), [] { Forms::Show<fzibtelc01>(); });
+    RegisterAudioBoard(6, TeluguConsonantAudioPrefix, BuildTeluguConsonantAudioPath);
 }
 
 void StartProgram()

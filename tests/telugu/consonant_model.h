@@ -1,6 +1,6 @@
 #pragma once
-// Turns a Telugu consonant's strokes, written out with the values a letter's
-// rows give, into the points the board's primitives plot: counted loops over
+// Turns a Telugu consonant's strokes, written out with the letter's own
+// values, into the points the board's primitives plot: counted loops over
 // an accumulating counter, pi as 3.14159, the pens' end points as the
 // primitives leave them. Values may refer to the end point of an earlier
 // arc of the same list (Px/Py: stroke k, counted from 1) or to the corner of

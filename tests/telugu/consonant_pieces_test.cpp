@@ -87,7 +87,7 @@ TEST(TeluguConsonantPieces, LoopLineDrawsTheLoopThenTheTailFromItsFoot)
     }
 }
 
-// The record pieces and the line with a hanging loop, against their rows;
+// The record pieces and the line with a hanging loop, against their strokes;
 // the double arc B leaves Size in Radius and its raised centre in CentreY[1].
 TEST(TeluguConsonantPieces, RecordPiecesPlotTheirRows)
 {

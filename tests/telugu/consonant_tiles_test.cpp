@@ -1,6 +1,6 @@
 // Each Telugu consonant of the first and third tile rows (and the tiles drawn
 // by the dispatch alone, and the glyphs later tiles borrow) plots exactly the
-// points of its stroke rows: the rows are written out below with the values
+// points of its strokes: they are written out below with the values
 // they give for that tile, turned into points by the model and compared with
 // what the tile's dispatch plots, point by point, at speed 6 and at the
 // design step.
@@ -204,7 +204,7 @@ void CheckTiles(double step)
         for (size_t k = 0; k < want.size(); ++k) {
             if (std::fabs(got[k].first - want[k].x) > 1e-3 || std::fabs(got[k].second - want[k].y) > 1e-3) {
                 ADD_FAILURE() << "tile " << c.tile << " at step " << step << ": point " << k << " is ("
-                              << got[k].first << ", " << got[k].second << "); the rows give (" << want[k].x << ", "
+                              << got[k].first << ", " << got[k].second << "); the strokes give (" << want[k].x << ", "
                               << want[k].y << ")";
                 break;
             }
@@ -214,9 +214,9 @@ void CheckTiles(double step)
 
 } // namespace
 
-TEST(TeluguConsonantTiles, EachLetterPlotsItsRowsAtSpeedSix) { CheckTiles(1); }
+TEST(TeluguConsonantTiles, EachLetterPlotsItsStrokesAtSpeedSix) { CheckTiles(1); }
 
-TEST(TeluguConsonantTiles, EachLetterPlotsItsRowsAtTheDesignStep) { CheckTiles(0.01); }
+TEST(TeluguConsonantTiles, EachLetterPlotsItsStrokesAtTheDesignStep) { CheckTiles(0.01); }
 
 // The values the dispatch hands to the glyph routines of the second and
 // fourth tile rows: origin, size and the fields the tile sets besides (for
