@@ -170,27 +170,6 @@ void drawLetter(Primitives& pen, GlyphRec& g, int k, bool half)
 
 } // namespace
 
-void HinConFillGlyph(GlyphRec& g)
-{
-    g.Unit = 50;
-    g.RowPitch = g.Unit * 3 / 2;
-    g.Size = g.RowPitch;
-    g.TenthUnit = g.Unit / 10;
-    g.QuarterSize = g.RowPitch / 4;
-    g.CellHeight = g.RowPitch;
-    g.CellWidth = g.Unit * 5;
-    g.Radius = g.RowPitch;
-    g.ColX[0] = g.Unit * 2;
-    g.RowY[0] = g.Unit * 5;
-    for (int i = 1; i <= 4; ++i) {
-        g.ColX[i] = g.ColX[i - 1] + g.CellWidth;
-        g.RowY[i] = g.RowY[i - 1] + g.RowPitch;
-    }
-    for (int i = 0; i <= 4; ++i) {
-        g.WorkX[i] = g.ColX[i];
-        g.WorkY[i] = g.RowY[i];
-    }
-}
 
 bool HinConDrawTile(Primitives& pen, GlyphRec& g, int16_t setNo)
 {

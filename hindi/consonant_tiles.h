@@ -7,16 +7,12 @@
 // 325).
 
 #include "board/glyph.h"
+#include "board/letter_area.h"
 #include "board/primitives.h"
 
 #include <cstdint>
 
 namespace zib {
-
-// The measures every click gets, after the record is zero-filled: Unit 50,
-// row pitch, Size, H and Radius 75, W 250, the column and row lines. Index
-// and AltFlag are the board's to set.
-void HinConFillGlyph(GlyphRec& g);
 
 // Draws the letter of tile g.Index: its origin and own values, its stroke
 // routine, the stem and head line the routine leaves to the tile, and, when

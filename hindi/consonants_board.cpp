@@ -1,7 +1,7 @@
 #include "hindi/consonants_board.h"
 
 #include "hindi/consonant_tiles.h"
-#include "hindi/hindi_guides.h"
+#include "board/letter_area.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "shell/letteraudio.h"
@@ -191,7 +191,7 @@ void fzibhinc01::RestoreExtras()
     HinConLayoutTiles(set);
 }
 
-void fzibhinc01::FillGlyph(GlyphRec& g) { HinConFillGlyph(g); }
+void fzibhinc01::FillGlyph(GlyphRec& g) { FillLetterArea(g); }
 
 bool fzibhinc01::DrawLetter(GlyphRec& g) { return HinConDrawTile(*this, g, currentSet()); }
 
@@ -204,10 +204,10 @@ void fzibhinc01::DrawGrid()
 void fzibhinc01::DrawGrid(int16_t& Arg)
 {
     if (Arg == 0)
-        HindiDrawGrid(*this);
+        DrawLetterAreaGrid(*this);
 }
 
-void fzibhinc01::DrawRuledLines(int16_t& option) { HindiDrawRuledLines(*this, option); }
+void fzibhinc01::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 int16_t BuildHindiConsonantAudioPath(int16_t& Index, QString& Path)
 {

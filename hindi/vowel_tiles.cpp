@@ -55,27 +55,6 @@ const Tile Tiles[29] = {
 
 } // namespace
 
-void HinVowFillGlyph(GlyphRec& g)
-{
-    g.Unit = 50;
-    g.RowPitch = 1.5 * g.Unit;
-    g.Size = g.RowPitch;
-    g.TenthUnit = g.Unit / 10;
-    g.QuarterSize = g.RowPitch / 4;
-    g.CellHeight = g.RowPitch;
-    g.CellWidth = 5 * g.Unit;
-    g.Radius = g.RowPitch;
-    g.ColX[0] = 2 * g.Unit;
-    g.RowY[0] = 5 * g.Unit;
-    for (int k = 1; k <= 4; ++k) {
-        g.ColX[k] = g.ColX[k - 1] + 5 * g.Unit;
-        g.RowY[k] = g.RowY[k - 1] + g.RowPitch;
-    }
-    for (int k = 0; k <= 4; ++k) {
-        g.WorkX[k] = g.ColX[k];
-        g.WorkY[k] = g.RowY[k];
-    }
-}
 
 bool HinVowDrawTile(Primitives& pen, GlyphRec& g)
 {

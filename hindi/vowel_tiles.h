@@ -4,15 +4,10 @@
 // routine, in the normal or the alternative forms.
 
 #include "board/glyph.h"
+#include "board/letter_area.h"
 #include "board/primitives.h"
 
 namespace zib {
-
-// The board's measures (after the record was zero-filled): u = 50, the row
-// pitch, letter size, cell height and radius 1.5u, cell width 5u, the five
-// column lines from 2u and the five row lines from 5u, copied into
-// WorkX/WorkY[0..4]. Index and AltFlag are the board's to set.
-void HinVowFillGlyph(GlyphRec& g);
 
 // Draws tile g.Index: sets the letter origin x0 = WorkX[0] and y0 = WorkY[0]
 // (the head line, RowY[1]); the signs of tiles 15-24, 27 and 28 also get

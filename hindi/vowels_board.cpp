@@ -1,6 +1,6 @@
 #include "hindi/vowels_board.h"
 
-#include "hindi/hindi_guides.h"
+#include "board/letter_area.h"
 #include "hindi/vowel_tiles.h"
 #include "hindi/vowels_intro.h"
 #include "platform/screen.h"
@@ -107,7 +107,7 @@ void fzibhinv01::mnurulled_Click(int16_t Index)
 
 void fzibhinv01::FillGlyph(GlyphRec& g)
 {
-    HinVowFillGlyph(g);
+    FillLetterArea(g);
     // The u sign's page also takes the note picture away (its Clear has
     // hidden it already when the page started).
     if (g.Index == NoteHidingTile && !pic[0]->isHidden())
@@ -139,10 +139,10 @@ void fzibhinv01::DrawGrid()
 void fzibhinv01::DrawGrid(int16_t& flag)
 {
     if (flag == 0)
-        HindiDrawGrid(*this);
+        DrawLetterAreaGrid(*this);
 }
 
-void fzibhinv01::DrawRuledLines(int16_t& option) { HindiDrawRuledLines(*this, option); }
+void fzibhinv01::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 int16_t BuildHindiVowelAudioPath(int16_t& Index, QString& Path)
 {

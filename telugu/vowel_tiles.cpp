@@ -5,27 +5,6 @@
 
 namespace zib {
 
-void TelVowFillGlyph(GlyphRec& g)
-{
-    g.Unit = 50;
-    g.RowPitch = g.Unit * 3 / 2;
-    g.Size = g.RowPitch;
-    g.TenthUnit = g.Unit / 10;
-    g.QuarterSize = g.RowPitch / 4;
-    g.ColX[0] = g.Unit + g.Unit;
-    g.CellHeight = g.RowPitch;
-    g.CellWidth = g.Unit * 5;
-    g.Radius = g.RowPitch;
-    for (int k = 1; k <= 4; ++k)
-        g.ColX[k] = g.ColX[k - 1] + g.CellWidth;
-    g.RowY[0] = g.Unit * 5;
-    for (int k = 1; k <= 4; ++k)
-        g.RowY[k] = g.RowY[k - 1] + g.RowPitch;
-    for (int k = 0; k <= 4; ++k) {
-        g.WorkX[k] = g.ColX[k];
-        g.WorkY[k] = g.RowY[k];
-    }
-}
 
 namespace {
 

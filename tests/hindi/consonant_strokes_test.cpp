@@ -442,7 +442,7 @@ std::vector<std::pair<float, float>> drawTile(int tile, int alt, double step, in
 {
     zibtest::RecordingPen rp(step);
     GlyphRec g{};
-    HinConFillGlyph(g);
+    FillLetterArea(g);
     g.Index = static_cast<int16_t>(tile);
     g.AltFlag = static_cast<int16_t>(alt);
     const bool ok = HinConDrawTile(rp.pen, g, setNo);

@@ -5,7 +5,7 @@
 // strokes that start where an earlier arc or ray ended show that the end
 // was handed on (and kept across a later arc where one comes between).
 
-#include "hindi/hindi_guides.h"
+#include "board/letter_area.h"
 #include "hindi/vowel_tiles.h"
 
 #include <gtest/gtest.h>
@@ -210,7 +210,7 @@ StrokeRecorder draw(int tile, bool alternative, double step)
     StrokeRecorder rec(step);
     Primitives pen(rec);
     GlyphRec g{};
-    HinVowFillGlyph(g);
+    FillLetterArea(g);
     g.Index = static_cast<int16_t>(tile);
     g.AltFlag = alternative ? 1 : 0;
     EXPECT_TRUE(HinVowDrawTile(pen, g));
@@ -259,7 +259,7 @@ TEST(HindiVowelStrokes, OnlyTheBoardsTwentyEightTilesHaveALetter)
         StrokeRecorder rec(1);
         Primitives pen(rec);
         GlyphRec g{};
-        HinVowFillGlyph(g);
+        FillLetterArea(g);
         g.Index = index;
         EXPECT_FALSE(HinVowDrawTile(pen, g)) << index;
         EXPECT_TRUE(rec.strokes.empty()) << index;
@@ -269,7 +269,7 @@ TEST(HindiVowelStrokes, OnlyTheBoardsTwentyEightTilesHaveALetter)
 TEST(HindiVowelStrokes, TheRecordCarriesTheBoardsMeasures)
 {
     GlyphRec g{};
-    HinVowFillGlyph(g);
+    FillLetterArea(g);
     EXPECT_EQ(g.Unit, 50);
     EXPECT_EQ(g.RowPitch, 75);
     EXPECT_EQ(g.Size, 75);
@@ -312,9 +312,9 @@ TEST(HindiGuides, GridAndRuledLinesLieOnTheRowsAndColumns)
         StrokeRecorder rec(1);
         Primitives pen(rec);
         if (guide.option == 0)
-            HindiDrawGrid(pen);
+            DrawLetterAreaGrid(pen);
         else
-            HindiDrawRuledLines(pen, static_cast<int16_t>(guide.option));
+            DrawLetterAreaRuledLines(pen, static_cast<int16_t>(guide.option));
         ASSERT_EQ(rec.strokes.size(), guide.lines.size());
         for (size_t k = 0; k < guide.lines.size(); ++k) {
             const Line& l = guide.lines[k];

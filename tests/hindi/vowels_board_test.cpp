@@ -35,7 +35,7 @@ struct VowelsBoard : zibtest::Clean {
         zibtest::RecordingPen pen(1);
         for (int16_t t : tiles) {
             GlyphRec g{};
-            HinVowFillGlyph(g);
+            FillLetterArea(g);
             g.Index = t;
             g.AltFlag = alt;
             HinVowDrawTile(pen.pen, g);

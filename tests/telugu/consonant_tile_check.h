@@ -25,7 +25,7 @@ inline void ExpectTilePlots(const TileCase& c, double step)
     SCOPED_TRACE("tile " + std::to_string(c.tile) + " at step " + std::to_string(step));
     zibtest::RecordingPen pen(step);
     zib::GlyphRec g;
-    zib::TelConFillGlyph(g);
+    zib::FillLetterArea(g);
     g.Index = static_cast<int16_t>(c.tile);
     ASSERT_TRUE(zib::TelConDrawTile(pen.pen, g));
     const std::vector<Pt> want = Model(step).Points(c.strokes);

@@ -191,7 +191,7 @@ void CheckTiles(double step)
     for (const Case& c : Cases()) {
         zibtest::RecordingPen rp(step);
         GlyphRec g;
-        TelConFillGlyph(g);
+        FillLetterArea(g);
         g.Index = static_cast<int16_t>(c.tile);
         if (c.draw)
             c.draw(rp.pen, g);
@@ -242,7 +242,7 @@ TEST(TeluguConsonantTiles, DispatchHandsEachLaterGlyphItsValues)
     for (const Want& w : cases) {
         zibtest::RecordingPen rp(1);
         GlyphRec g;
-        TelConFillGlyph(g);
+        FillLetterArea(g);
         g.Index = static_cast<int16_t>(w.tile);
         ASSERT_TRUE(TelConDrawTile(rp.pen, g));
         EXPECT_NEAR(g.WorkX[0], w.x0, 1e-9) << "tile " << w.tile;
@@ -279,7 +279,7 @@ TEST(TeluguConsonantTiles, DispatchSetsTheTilesOwnFields)
     for (const Want& w : cases) {
         zibtest::RecordingPen rp(1);
         GlyphRec g;
-        TelConFillGlyph(g);
+        FillLetterArea(g);
         g.Index = static_cast<int16_t>(w.tile);
         ASSERT_TRUE(TelConDrawTile(rp.pen, g));
         EXPECT_NEAR(w.get(g), w.value, 1e-9) << "tile " << w.tile << " " << w.name;
@@ -290,7 +290,7 @@ TEST(TeluguConsonantTiles, DispatchSetsTheTilesOwnFields)
 TEST(TeluguConsonantTiles, EveryClickStartsFromTheBoardsMeasures)
 {
     GlyphRec g;
-    TelConFillGlyph(g);
+    FillLetterArea(g);
     const double want[][2] = {{g.Unit, 50},          {g.RowPitch, 75},     {g.Size, 75},        {g.TenthUnit, 5},
                               {g.QuarterSize, 18.75}, {g.CellHeight, 75},   {g.CellWidth, 250},  {g.Radius, 75},
                               {g.ColX[0], 100},       {g.ColX[4], 1100},    {g.RowY[0], 250},    {g.RowY[4], 550},

@@ -336,7 +336,7 @@ Points click(int16_t index, double step)
     RecordingPen got(step);
     GlyphRec g;
     g.Index = index;
-    TelVowFillGlyph(g);
+    FillLetterArea(g);
     EXPECT_TRUE(TelVowDrawTile(got.pen, g)) << "tile " << index;
     return got.rec.points;
 }

@@ -1,7 +1,7 @@
 // The Telugu vowels board's letter record, the values its tiles hand to the
 // sign routines, the carrier a, and the guides.
 
-#include "telugu/telugu_guides.h"
+#include "board/letter_area.h"
 #include "telugu/vowel_sign_strokes.h"
 #include "telugu/vowel_strokes.h"
 #include "telugu/vowel_tiles.h"
@@ -23,7 +23,7 @@ GlyphRec filled(int16_t index)
 {
     GlyphRec g;
     g.Index = index;
-    TelVowFillGlyph(g);
+    FillLetterArea(g);
     return g;
 }
 
@@ -134,7 +134,7 @@ TEST(TeluguGuides, TheGridIsFiveRowLinesThenFiveColumnLines)
         for (double x : {100, 350, 600, 850, 1100})
             p.DrawLineDown(x, 250, 550);
     });
-    EXPECT_EQ(plot([](Primitives& p) { TeluguDrawGrid(p); }), want);
+    EXPECT_EQ(plot([](Primitives& p) { DrawLetterAreaGrid(p); }), want);
 }
 
 TEST(TeluguGuides, EachRuledOptionDrawsItsRowLinesTopFirst)
@@ -156,6 +156,6 @@ TEST(TeluguGuides, EachRuledOptionDrawsItsRowLinesTopFirst)
             for (double y : c.lines)
                 p.DrawLineRight(100, y, 1100);
         });
-        EXPECT_EQ(plot([&](Primitives& p) { TeluguDrawRuledLines(p, c.option); }), want) << c.option;
+        EXPECT_EQ(plot([&](Primitives& p) { DrawLetterAreaRuledLines(p, c.option); }), want) << c.option;
     }
 }

@@ -108,7 +108,7 @@ TEST_F(TeluguVowelsBoard, DrawAllGoesThroughTheVowelRowThenTheSignsThenTheMarks)
     for (int16_t i : order) {
         GlyphRec g;
         g.Index = i;
-        TelVowFillGlyph(g);
+        FillLetterArea(g);
         TelVowDrawTile(want.pen, g);
     }
     ASSERT_EQ(got.size(), want.rec.points.size());
