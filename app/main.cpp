@@ -4,7 +4,7 @@
 #include "platform/drives.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
-#include "shell/app.h"
+#include "app/registry.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // How fast the pen draws: unpaced (every point at once, as tests and tools
 // draw) and paced (as a child sees it, one pen rate for every speed).
 
-#include "board/fzibengc02.h"
+#include "board/capitals_board.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -2,7 +2,7 @@
 // that a board's whole drawing area is on its surface.
 
 #include "board/trace.h"
-#include "shell/app.h"
+#include "app/registry.h"
 
 #include <QApplication>
 #include <QTemporaryFile>

@@ -1,7 +1,7 @@
 #include "board/englishaudio.h"
 
-#include "board/fzibengc02.h"
-#include "board/fzibengs01.h"
+#include "board/capitals_board.h"
+#include "board/small_letters_board.h"
 #include "platform/runtime.h"
 
 namespace zib {

@@ -73,7 +73,7 @@ LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     txthdr1->setObjectName(QStringLiteral("txthdr1"));
     txthdr1->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 18));
     SetColors(txthdr1, 0, 0xFF0000);
-    Twips::Move(txthdr1, 600, 0, 4800, 555);
+    Twips::Move(txthdr1, m_design.titleLeft, 0, m_design.titleWidth, 555);
     // The title is shown, not typed in: no caret, no focus.
     txthdr1->setReadOnly(true);
     txthdr1->setFocusPolicy(Qt::NoFocus);
@@ -93,14 +93,14 @@ LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     mnucolors = AddMenu(bar, QStringLiteral("&Colors"));
     mnugcolor1 = AddSubMenu(mnucolors, QStringLiteral("&GridColor"));
     for (int16_t i = 1; i <= 6; ++i)
-        mnugcolor[i] = checkable(mnugcolor1, QString::fromLatin1(colourNames[i]), [this, i] { mnugcolor_Click(i); });
+        mnugcolor[i] = AddCheckItem(mnugcolor1, QString::fromLatin1(colourNames[i]), [this, i] { mnugcolor_Click(i); });
     mnulcolor = AddSubMenu(mnucolors, QStringLiteral("&LettersColor"));
     for (int16_t i = 1; i <= 6; ++i)
-        mnucolor[i] = checkable(mnulcolor, QString::fromLatin1(colourNames[i]), [this, i] { mnucolor_Click(i); });
+        mnucolor[i] = AddCheckItem(mnulcolor, QString::fromLatin1(colourNames[i]), [this, i] { mnucolor_Click(i); });
 
     mnuspeed = AddMenu(bar, QStringLiteral("&Speed"));
     for (int16_t i = 1; i <= 6; ++i)
-        mnuspd[i] = checkable(mnuspeed, QString::number(i), [this, i] { mnuspd_Click(i); });
+        mnuspd[i] = AddCheckItem(mnuspeed, QString::number(i), [this, i] { mnuspd_Click(i); });
 
     mnudraw = AddMenu(bar, QStringLiteral("&Draw"));
     mnudall = AddItem(mnudraw, QStringLiteral("&DrawAll") + QString(29, u' '), [this] { mnudall_Click(); });
@@ -109,15 +109,15 @@ LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     static const char* ruledNames[6] = {"", "&SingleRulled", "&DoubleRulled", "&TripleRulled", "&FourRulled",
                                         "&FiveRulled"};
     for (int16_t i = 1; i <= 5; ++i)
-        mnurulled[i] = checkable(mnudlines, QString::fromLatin1(ruledNames[i]), [this, i] { mnurulled_Click(i); });
-    mnugrid = checkable(mnudraw, QStringLiteral("&DrawGrid") + QString(40, u' '), [this] { mnugrid_Click(); });
+        mnurulled[i] = AddCheckItem(mnudlines, QString::fromLatin1(ruledNames[i]), [this, i] { mnurulled_Click(i); });
+    mnugrid = AddCheckItem(mnudraw, QStringLiteral("&DrawGrid") + QString(40, u' '), [this] { mnugrid_Click(); });
 
     mnuaud1 = AddMenu(bar, m_design.audioCaption);
-    mnuaud = checkable(mnuaud1, QStringLiteral("&Play"), [this] { mnuaud_Click(); });
+    mnuaud = AddCheckItem(mnuaud1, QStringLiteral("&Play"), [this] { mnuaud_Click(); });
     mnuaud3 = AddSubMenu(mnuaud1, QStringLiteral("&Format"));
     static const char* formats[5] = {"", ".wma", ".mp3", ".wav", ".cda"};
     for (int16_t i = 1; i <= 4; ++i)
-        mnufor[i] = checkable(mnuaud3, QString::fromLatin1(formats[i]), [this, i] { mnufor_Click(i); });
+        mnufor[i] = AddCheckItem(mnuaud3, QString::fromLatin1(formats[i]), [this, i] { mnufor_Click(i); });
 
     mnublank1 = AddCommand(bar, QString(66, u' '));
     mnuclear1 = AddCommand(bar, QStringLiteral("&Clear") + QString(71, u' '), [this] { mnuclear1_Click(); });
@@ -138,27 +138,72 @@ LetterBoard::LetterBoard(const QString& name, BoardDesign design)
 
 LetterBoard::~LetterBoard() = default;
 
-QAction* LetterBoard::checkable(QMenu* menu, const QString& caption, std::function<void()> handler)
+QAction* LetterBoard::AddCheckItem(QMenu* menu, const QString& caption, std::function<void()> handler)
 {
     QAction* a = AddItem(menu, caption, std::move(handler));
     m_checkable.push_back(a);
     return a;
 }
 
-void LetterBoard::AddTiles(const std::vector<TileDesign>& tiles)
+QMenu* LetterBoard::AddMenuBefore(QMenu* before, const QString& caption)
 {
-    m_tiles = tiles;
-    pic.assign(tiles.size() + 1, nullptr);
+    auto* m = new QMenu(caption, menuBar());
+    menuBar()->insertMenu(before->menuAction(), m);
+    return m;
+}
+
+void LetterBoard::AddDrawAlternatives(const QString& caption)
+{
+    mnudrawalt = AddCheckItem(mnudraw, caption, [this] { mnudrawalt_Click(); });
+    txtalt = hiddenText(m_canvas, QStringLiteral("txtalt"));
+    txtalt->setText(QStringLiteral("0"));
+}
+
+void LetterBoard::AddTiles(const std::vector<TileDesign>& tiles, int16_t first)
+{
+    m_firstTile = first;
+    m_tiles.assign(tiles.size() + first, TileDesign{0, 0, 0, 0, {}, false});
+    pic.assign(tiles.size() + first, nullptr);
     for (size_t i = 0; i < tiles.size(); ++i) {
-        const auto Index = static_cast<int16_t>(i + 1);
+        const auto Index = static_cast<int16_t>(i + first);
         auto* p = new PictureBox(m_canvas);
         p->setObjectName(QStringLiteral("pic%1").arg(Index));
         p->SetPicture(tiles[i].picture);
         p->setToolTip(QStringLiteral("Click To Draw"));
-        Twips::Move(p, tiles[i].left, tiles[i].top, tiles[i].width, tiles[i].height);
         connect(p, &PictureBox::clicked, this, [this, Index] { pic_Click(Index); });
+        m_tiles[Index] = tiles[i];
         pic[Index] = p;
     }
+    placeTiles();
+}
+
+void LetterBoard::placeTiles()
+{
+    for (size_t Index = m_firstTile; Index < pic.size(); ++Index) {
+        const TileDesign& t = m_tiles[Index];
+        Twips::Move(pic[Index], t.left, t.top, t.width, t.height);
+        pic[Index]->setVisible(t.visible);
+    }
+}
+
+PictureBox* LetterBoard::Tile(int16_t Index) const
+{
+    if (Index < 0 || static_cast<size_t>(Index) >= pic.size() || !pic[Index])
+        throw RuntimeError("Control array element does not exist");
+    return pic[Index];
+}
+
+const TileDesign& LetterBoard::TileDesignOf(int16_t Index) const
+{
+    Tile(Index);
+    return m_tiles[Index];
+}
+
+void LetterBoard::ShowNormalTiles()
+{
+    for (int16_t Index = 1; Index <= TileCount(); ++Index)
+        if (pic[Index])
+            pic[Index]->setVisible(m_tiles[Index].visible);
 }
 
 void LetterBoard::DesignValues()
@@ -171,15 +216,14 @@ void LetterBoard::DesignValues()
     txtgridcolor->setText(QStringLiteral("0"));
     for (QLineEdit* t : txtundo)
         t->setText(QStringLiteral("0"));
+    if (txtalt)
+        txtalt->setText(QStringLiteral("0"));
     txthdr1->setText(m_design.title);
+    Twips::Move(txthdr1, m_design.titleLeft, 0, m_design.titleWidth, 555);
     txthdr1->show();
     for (QAction* a : m_checkable)
         a->setChecked(false);
-    for (size_t i = 0; i < m_tiles.size(); ++i) {
-        const TileDesign& t = m_tiles[i];
-        Twips::Move(pic[i + 1], t.left, t.top, t.width, t.height);
-        pic[i + 1]->show();
-    }
+    placeTiles();
     SetScale(ScaleMode::Twips);
     m_canvas->ClearDrawing();
     Timer1->start();
@@ -192,7 +236,7 @@ void LetterBoard::Form_Load()
     SetWidth(Screen::WidthTwips());
     CentreOnScreen();
     txtdrv->setText(Forms::Get<fzibhom1>().txtdrv->text());
-    SetScale(ScaleMode::Pixels);
+    SetScale(m_design.pixelsWhileDrawing ? ScaleMode::Twips : ScaleMode::Pixels);
 }
 
 void LetterBoard::reload()
@@ -231,10 +275,14 @@ void LetterBoard::DrawGuide(const std::function<void()>& guide)
 {
     const uint32_t letter = ForeColor;
     ForeColor = Foreground(txtgridcolor);
+    if (m_design.pixelsWhileDrawing)
+        SetScale(ScaleMode::Pixels);
     try {
         guide();
     } catch (const RuntimeError&) {
     }
+    if (m_design.pixelsWhileDrawing)
+        SetScale(ScaleMode::Twips);
     ForeColor = letter;
 }
 
@@ -259,7 +307,10 @@ void LetterBoard::mnuaud_Click()
             mnufor[k]->setChecked(false);
     } else {
         mnuaud->setChecked(true);
-        mnufor[1]->setChecked(true);
+        // ".wma" unless the user has chosen a format already: the Format
+        // items stay one radio group.
+        if (std::none_of(mnufor.begin() + 1, mnufor.end(), [](QAction* a) { return a->isChecked(); }))
+            mnufor[1]->setChecked(true);
         // Sound and a chosen speed do not go together on the menu; the step stays.
         for (int k = 1; k <= 6; ++k)
             mnuspd[k]->setChecked(false);
@@ -268,9 +319,11 @@ void LetterBoard::mnuaud_Click()
 
 void LetterBoard::mnublink_Click()
 {
-    if (Timer1->isActive())
+    if (Timer1->isActive()) {
         Timer1->stop();
-    else
+        // Stopped in its hidden phase, the title would stay hidden.
+        txthdr1->show();
+    } else
         Timer1->start();
 }
 
@@ -351,9 +404,25 @@ void LetterBoard::mnurulled_Click(int16_t Index)
     }
 }
 
+namespace {
+// The first checked item of a menu array [1..n], or 0.
+template <size_t N>
+int16_t firstChecked(const std::array<QAction*, N>& items)
+{
+    for (size_t k = 1; k < N; ++k)
+        if (items[k] && items[k]->isChecked())
+            return static_cast<int16_t>(k);
+    return 0;
+}
+} // namespace
+
 void LetterBoard::mnuclear1_Click()
 {
     try {
+        const int16_t speedItem = firstChecked(mnuspd);
+        const int16_t gridColourItem = firstChecked(mnugcolor);
+        const int16_t letterColourItem = firstChecked(mnucolor);
+        const int16_t alt = txtalt ? Rounded16(Val(txtalt->text())) : 0;
         const uint32_t guideColour = Foreground(txtgridcolor);
         const uint32_t letterColour = ForeColor;
         const double step = Val(txtspd->text());
@@ -368,17 +437,15 @@ void LetterBoard::mnuclear1_Click()
         SavedDrive = Fixed(txtdrv->text(), 2);
         SavedAudioOn = mnuaud->isChecked();
         if (SavedAudioOn) {
-            for (int16_t k = 1; k <= 4; ++k) {
-                if (mnufor[k]->isChecked()) {
-                    SavedAudioFormat = k;
-                    break;
-                }
-            }
+            if (const int16_t k = firstChecked(mnufor))
+                SavedAudioFormat = k;
         }
         SaveExtras();
 
         reload();
 
+        if (txtalt)
+            txtalt->setText(QString::number(alt));
         SetForeground(txtgridcolor, guideColour);
         ForeColor = letterColour;
         txtspd->setText(NumberText(step));
@@ -390,12 +457,36 @@ void LetterBoard::mnuclear1_Click()
             txtundo[32]->setText(QStringLiteral("1"));
             mnugrid->setChecked(true);
         }
+        if (txtalt && alt == 1)
+            ShowAlternatives();
+        if (m_design.clearKeepsMenuChecks) {
+            if (speedItem)
+                mnuspd[speedItem]->setChecked(true);
+            if (gridColourItem)
+                mnugcolor[gridColourItem]->setChecked(true);
+            if (letterColourItem)
+                mnucolor[letterColourItem]->setChecked(true);
+        }
+        RestoreExtras();
         txtdrv->setText(SavedDrive);
         mnuaud->setChecked(SavedAudioOn);
         if (SavedAudioOn)
             Item(mnufor, SavedAudioFormat)->setChecked(true);
-        RestoreExtras();
     } catch (const RuntimeError&) {
+    }
+}
+
+void LetterBoard::mnudrawalt_Click()
+{
+    if (!mnudrawalt)
+        return;
+    mnuclear1_Click();
+    if (mnudrawalt->isChecked()) {
+        mnudrawalt->setChecked(false);
+        txtalt->setText(QStringLiteral("0"));
+        ShowNormalTiles();
+    } else {
+        ShowAlternatives();
     }
 }
 
@@ -428,9 +519,13 @@ void LetterBoard::pic_Click(int16_t Index)
                 }
             }
         }
+        if (m_design.pixelsWhileDrawing)
+            SetScale(ScaleMode::Pixels);
         GlyphRec g{};
         g.Index = Index;
         FillGlyph(g);
+        if (txtalt)
+            g.AltFlag = Rounded16(Val(txtalt->text()));
         PlayTileSound(g);
         if (!DrawLetter(g))
             MsgBox(m_design.caseElse);

@@ -5,16 +5,26 @@
 // sound and title blinking; Clear wipes the drawing by reloading the window.
 //
 // A board class supplies only what is its own:
-//   - its design (title, background, board code, page starts, Case Else
-//     text, Audio caption) through BoardDesign, and its tiles through AddTiles;
-//   - FillGlyph: the board's measures in the letter record;
+//   - its design (title and its place, background, board code, page starts,
+//     Case Else text, Audio caption, scale handling, what Clear keeps)
+//     through BoardDesign, and its tiles through AddTiles (pic(1..n), and
+//     pic(0) where a board has one; tiles hidden by design);
+//   - FillGlyph: the board's measures in the letter record (AltFlag is set
+//     from txtalt by the framework on boards that have Draw Alternatives);
 //   - DrawLetter: the dispatch on Index that sets the letter's own values
 //     and calls its stroke routine (false for an Index that has no letter);
 //   - DrawGrid and DrawRuledLines, drawn with the primitives;
-//   - where it differs: extra controls reset in DesignValues, extra
-//     settings kept across Clear in SaveExtras / RestoreExtras, its own
-//     Form_Load additions, sound (PlayTileSound), page starts (IsPageStart)
-//     or Draw All (mnudall_Click).
+//   - where it differs: extra controls (created on Canvas()) reset in
+//     DesignValues, extra settings kept across Clear in SaveExtras /
+//     RestoreExtras, its own Form_Load additions (a run-time tile layout),
+//     sound (PlayTileSound), page starts (IsPageStart), Draw All
+//     (mnudall_Click) or any menu handler (they are virtual, and a menu
+//     click reaches the board's own);
+//   - extra menus and items: AddDrawAlternatives (the last item of Draw,
+//     with its hidden flag txtalt; the board supplies ShowAlternatives and
+//     ShowNormalTiles), AddMenuBefore and AddCheckItem (items that Clear's
+//     reload unchecks like the common ones);
+//   - what the trace tool may ask of it: ChooseSet, ChooseNumber.
 // Stroke routines call the primitives (DrawLineDown, DrawArc, ...) as
 // members of the board (shared stroke pieces elsewhere: board.DrawArc(...)):
 // they are bound to this board's surface and read its txtspd. A drawing
@@ -58,12 +68,22 @@ struct BoardDesign {
     std::vector<int16_t> pageStarts;  // tiles whose click wipes the window first
     QString caseElse;                 // shown for an Index that has no letter
     QString audioCaption = QStringLiteral("&Audio");
+    // txthdr1's design place in twips (a board's load may move it).
+    double titleLeft = 600, titleWidth = 4800;
+    // The window stays in twips after its load and switches to pixels at
+    // each tile click; the guide routines draw in pixels and go back to
+    // twips. Otherwise the load switches to pixels for good.
+    bool pixelsWhileDrawing = false;
+    // Clear also keeps the check marks of the Speed and both colour menus
+    // (not only their values).
+    bool clearKeepsMenuChecks = false;
 };
 
 // A tile at its design place in twips, with its picture (":/assets/...").
 struct TileDesign {
     double left, top, width, height;
     QString picture;
+    bool visible = true; // false: hidden at every load
 };
 
 class LetterBoard : public Form, public PenTarget, public Primitives {
@@ -73,19 +93,28 @@ public:
     ~LetterBoard() override;
 
     void Form_Load() override;
-    void mnuaud_Click();
+    virtual void mnuaud_Click();
     void mnublink_Click();
-    void mnuclear1_Click();
+    virtual void mnuclear1_Click();
     void mnuclose_Click();
     virtual void mnudall_Click();
+    // Draw Alternatives, on boards that have it: Clear, then the mode
+    // switches off (ShowNormalTiles) or on (ShowAlternatives).
+    virtual void mnudrawalt_Click();
     void mnufor_Click(int16_t Index);
     void mnugcolor_Click(int16_t Index);
     void mnucolor_Click(int16_t Index);
-    void mnugrid_Click();
-    void mnurulled_Click(int16_t Index);
-    void mnuspd_Click(int16_t Index);
+    virtual void mnugrid_Click();
+    virtual void mnurulled_Click(int16_t Index);
+    virtual void mnuspd_Click(int16_t Index);
     virtual void pic_Click(int16_t Index);
     void Timer1_Timer();
+
+    // What the trace tool asks of a board before its clicks, as a user
+    // would do it: choose a tile set, or a whole number after the clicks.
+    // False when the board has no such thing.
+    virtual bool ChooseSet(int16_t /*set*/) { return false; }
+    virtual bool ChooseNumber(const QString& /*text*/) { return false; }
 
     // Hidden settings and the title.
     QLineEdit* txtdrv;
@@ -94,7 +123,8 @@ public:
     std::array<QLineEdit*, 33> txtundo{};
     QLineEdit* txthdr1;
     QTimer* Timer1;
-    std::vector<PictureBox*> pic; // pic[1..n]; pic[0] only where a board has one
+    std::vector<PictureBox*> pic; // pic[1..n]; pic[0] only where a board has one (else nullptr)
+    QLineEdit* txtalt = nullptr;  // "1" while Draw Alternatives is on (boards that have it)
 
     // Menus.
     QMenu* mnufile;
@@ -112,6 +142,7 @@ public:
     QMenu* mnudlines;
     std::array<QAction*, 6> mnurulled{}; // [1..5]
     QAction* mnugrid;
+    QAction* mnudrawalt = nullptr; // last item of Draw, on boards that have it
     QMenu* mnuaud1;
     QAction* mnuaud;
     QMenu* mnuaud3;
@@ -126,7 +157,10 @@ public:
     int DrawWidth = 10;
 
     const BoardDesign& Design() const { return m_design; }
+    // The highest tile Index (pic(1..n)).
     int16_t TileCount() const { return pic.empty() ? 0 : static_cast<int16_t>(pic.size() - 1); }
+    // A tile by Index, or a run-time failure when there is none.
+    PictureBox* Tile(int16_t Index) const;
 
     // The surface the letters are drawn on, behind the tiles.
     SurfaceWidget* Canvas() const { return m_canvas; }
@@ -160,8 +194,25 @@ protected:
     // restored after the common settings.
     virtual void SaveExtras() {}
     virtual void RestoreExtras() {}
+    // Draw Alternatives on: check mnudrawalt, txtalt "1", only the tiles
+    // with an alternative form showing. Also called by Clear when the mode
+    // was on.
+    virtual void ShowAlternatives() {}
+    // Draw Alternatives off (mnudrawalt and txtalt already reset): every
+    // tile shown by design shows again.
+    virtual void ShowNormalTiles();
 
-    void AddTiles(const std::vector<TileDesign>& tiles);
+    // The tiles, in Index order from first (1, or 0 for a board with pic(0)).
+    void AddTiles(const std::vector<TileDesign>& tiles, int16_t first = 1);
+    // A tile's design place and visibility (what every load starts from).
+    const TileDesign& TileDesignOf(int16_t Index) const;
+    // "&Draw Alternatives" (as captioned) as the last item of Draw, and its
+    // hidden flag txtalt.
+    void AddDrawAlternatives(const QString& caption);
+    // A menu of the bar placed before another top-level menu.
+    QMenu* AddMenuBefore(QMenu* before, const QString& caption);
+    // A checkable item that every load unchecks.
+    QAction* AddCheckItem(QMenu* menu, const QString& caption, std::function<void()> handler);
     // Draws a guide in the guide colour and puts the letter colour back; a
     // failure inside the guide ends the guide only.
     void DrawGuide(const std::function<void()>& guide);
@@ -180,13 +231,14 @@ public:
 
 private:
     void reload();
-    QAction* checkable(QMenu* menu, const QString& caption, std::function<void()> handler);
+    void placeTiles();
     BoardDesign m_design;
     SurfaceWidget* m_canvas;
     Surface* m_recorder = nullptr;
     Pacer m_pacer;
     int m_drawDepth = 0;
-    std::vector<TileDesign> m_tiles;
+    std::vector<TileDesign> m_tiles; // by Index (unused slots: empty design)
+    int16_t m_firstTile = 1;
     std::vector<QAction*> m_checkable;
 };
 

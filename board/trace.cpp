@@ -27,9 +27,11 @@ QString TraceUsage()
 {
     return QStringLiteral(
         "usage: zibora-trace --board WINDOW --tiles I,J,... [--speed 1..6 | --step X] [--grid] [--ruled 1..5]\n"
-        "                    [--png FILE] [--csv FILE]\n"
+        "                    [--alt] [--set N] [--number TEXT] [--png FILE] [--csv FILE]\n"
         "  Opens the board offscreen, clicks the tiles in order (unpaced) and writes the board as a PNG\n"
-        "  and the points the clicks plotted as CSV (x,y,color; color = 0xBBGGRR in decimal).\n");
+        "  and the points the clicks plotted as CSV (x,y,color; color = 0xBBGGRR in decimal).\n"
+        "  --alt checks Draw Alternatives and --set N presses tile set button N before the clicks;\n"
+        "  --number TEXT chooses TEXT in the whole-number box after them (--tiles may then be left out).\n");
 }
 
 namespace {
@@ -60,6 +62,18 @@ bool ParseTraceArgs(const QStringList& args, TraceOptions& o, QString& error)
         QString v;
         if (a == QLatin1String("--grid")) {
             o.grid = true;
+        } else if (a == QLatin1String("--alt")) {
+            o.alt = true;
+        } else if (a == QLatin1String("--set")) {
+            if (!value(v))
+                return false;
+            if (!wholeNumber(v, 1, 3, o.set)) {
+                error = QStringLiteral("--set takes 1 to 3");
+                return false;
+            }
+        } else if (a == QLatin1String("--number")) {
+            if (!value(o.number))
+                return false;
         } else if (a == QLatin1String("--board")) {
             if (!value(o.board))
                 return false;
@@ -113,7 +127,7 @@ bool ParseTraceArgs(const QStringList& args, TraceOptions& o, QString& error)
         error = QStringLiteral("--board is missing");
         return false;
     }
-    if (o.tiles.empty()) {
+    if (o.tiles.empty() && o.number.isEmpty()) {
         error = QStringLiteral("--tiles is missing");
         return false;
     }
@@ -142,11 +156,24 @@ bool RunTrace(const TraceOptions& o, TraceResult& result, QString& error)
     }
     QCoreApplication::processEvents();
 
+    const int16_t first = board->pic.empty() || board->pic[0] ? 0 : 1;
     for (int16_t t : o.tiles) {
-        if (t < 1 || t > board->TileCount()) {
-            error = QStringLiteral("%1 has tiles 1 to %2, not %3").arg(o.board).arg(board->TileCount()).arg(t);
+        if (t < first || t > board->TileCount()) {
+            error = QStringLiteral("%1 has tiles %2 to %3, not %4").arg(o.board).arg(first).arg(board->TileCount()).arg(t);
             return false;
         }
+    }
+    // The set and the mode first: each clears the board.
+    if (o.set != 0 && !board->ChooseSet(o.set)) {
+        error = o.board + QStringLiteral(" has no tile sets (--set)");
+        return false;
+    }
+    if (o.alt) {
+        if (!board->mnudrawalt) {
+            error = o.board + QStringLiteral(" has no Draw Alternatives (--alt)");
+            return false;
+        }
+        board->mnudrawalt->trigger();
     }
     if (o.speed != 0)
         board->mnuspd_Click(o.speed);
@@ -161,7 +188,12 @@ bool RunTrace(const TraceOptions& o, TraceResult& result, QString& error)
     board->SetRecorder(&recorder);
     for (int16_t t : o.tiles)
         board->pic_Click(t);
+    const bool numberChosen = o.number.isEmpty() || board->ChooseNumber(o.number);
     board->SetRecorder(nullptr);
+    if (!numberChosen) {
+        error = o.board + QStringLiteral(" has no whole-number box (--number)");
+        return false;
+    }
     QCoreApplication::processEvents();
 
     result.points = std::move(recorder.points);

@@ -18,6 +18,9 @@ namespace zib {
 struct TraceOptions {
     QString board;                 // window name, e.g. fzibengc02
     std::vector<int16_t> tiles;    // clicked in this order
+    bool alt = false;              // Draw Alternatives checked before the clicks
+    int16_t set = 0;               // tile set button pressed first (0 = none)
+    QString number;                // whole number chosen after the clicks ("" = none)
     int16_t speed = 0;             // Speed menu 1..6; 0 = not chosen
     std::optional<double> step;    // a step of one's own instead
     bool grid = false;

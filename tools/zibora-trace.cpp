@@ -8,7 +8,7 @@
 // QT_QPA_PLATFORM already names a platform.
 
 #include "board/trace.h"
-#include "shell/app.h"
+#include "app/registry.h"
 
 #include <QApplication>
 #include <QTemporaryFile>

@@ -7,7 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/app.h"
+#include "app/registry.h"
 #include "shell/fzibhom1.h"
 #include "tests/biodata/fixtures.h"
 

@@ -2,10 +2,10 @@
 // and load, menus, guides, Clear, page starts, Draw All, blink, sounds.
 
 #include "board/englishaudio.h"
-#include "board/fzibengc02.h"
+#include "board/capitals_board.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/app.h"
+#include "app/registry.h"
 #include "shell/fzibhom1.h"
 #include "tests/common/testenv.h"
 
@@ -133,12 +133,16 @@ TEST_F(Board, PlayRemovesTheSpeedCheckButKeepsTheStep)
     b.mnufor_Click(3);
     b.mnuaud_Click();
     EXPECT_TRUE(b.mnuaud->isChecked());
-    EXPECT_TRUE(b.mnufor[1]->isChecked());
-    EXPECT_TRUE(b.mnufor[3]->isChecked()); // only Play unchecks the formats
+    // The format chosen before stays the only one checked.
+    EXPECT_FALSE(b.mnufor[1]->isChecked());
+    EXPECT_TRUE(b.mnufor[3]->isChecked());
     EXPECT_FALSE(b.mnuspd[4]->isChecked());
     EXPECT_EQ(b.txtspd->text(), "0.08");
     b.mnuaud_Click();
     EXPECT_TRUE(checked().empty());
+    // With no format chosen, Play checks ".wma".
+    b.mnuaud_Click();
+    EXPECT_TRUE(b.mnufor[1]->isChecked());
 }
 
 TEST_F(Board, UncheckingAGuideLeavesItsLines)
@@ -287,8 +291,14 @@ TEST_F(Board, BlinkTogglesTheTitleAndClearStartsItAgain)
     b.Timer1_Timer();
     EXPECT_FALSE(b.txthdr1->isHidden());
     b.Timer1_Timer();
-    b.mnublink_Click();
+    ASSERT_TRUE(b.txthdr1->isHidden());
+    // Stopped in the hidden phase, the title shows again.
+    b.mnublink->trigger();
     EXPECT_FALSE(b.Timer1->isActive());
+    EXPECT_FALSE(b.txthdr1->isHidden());
+    b.mnublink->trigger();
+    b.Timer1_Timer();
+    b.mnublink->trigger();
     b.mnuclear1_Click();
     EXPECT_TRUE(b.Timer1->isActive());
     EXPECT_FALSE(b.txthdr1->isHidden());
@@ -394,4 +404,89 @@ TEST_F(Board, AUsersClicksReachTheHandlers)
     QTest::mouseClick(b.pic[2], Qt::LeftButton);
     EXPECT_FALSE(rec.points.empty());
     b.SetRecorder(nullptr);
+}
+
+TEST_F(Board, EveryColourOfBothMenusIsItsTableEntryAndOneOfARadioGroup)
+{
+    auto& b = board();
+    const uint32_t table[7] = {0, 0, 0xFF0000, 0xFF00, 0xFF, 0xFFFF, 0xFFFFFF};
+    for (int16_t i = 1; i <= 6; ++i) {
+        b.mnugcolor[i]->trigger();
+        b.mnucolor[7 - i]->trigger();
+        EXPECT_EQ(Foreground(b.txtgridcolor), table[i]) << i;
+        EXPECT_EQ(b.ForeColor, table[7 - i]) << i;
+        EXPECT_EQ(checked(), (std::vector<QAction*>{b.mnugcolor[i], b.mnucolor[7 - i]})) << i;
+    }
+}
+
+TEST_F(Board, TheCapitalsGridAndEveryRuledOptionDrawTheirLines)
+{
+    auto& b = board();
+    b.mnuspd_Click(6);
+    // (x1, y1, x2, y2) of each line, in drawing order, from its first and last points.
+    auto lines = [](const std::vector<RecordingSurface::Point>& p, size_t n) {
+        std::vector<std::array<float, 4>> out;
+        for (size_t k = 0; k < p.size(); k += n)
+            out.push_back({p[k].x, p[k].y, p[k + n - 1].x, p[k + n - 1].y});
+        return out;
+    };
+    RecordingSurface rec;
+    b.SetRecorder(&rec);
+    b.mnugrid_Click();
+    ASSERT_EQ(rec.points.size(), GridPoints);
+    std::vector<std::array<float, 4>> want;
+    for (float y : {50, 150, 250, 350, 450})
+        want.push_back({400, y, 1200, y});
+    EXPECT_EQ(lines({rec.points.begin(), rec.points.begin() + 5 * 801}, 801), want);
+    want.clear();
+    for (float x : {400, 600, 800, 1000, 1200})
+        want.push_back({x, 50, x, 450});
+    EXPECT_EQ(lines({rec.points.begin() + 5 * 801, rec.points.end()}, 401), want);
+
+    const std::vector<float> ruled[6] = {
+        {}, {350}, {250, 350}, {150, 250, 350}, {150, 250, 350, 450}, {50, 150, 250, 350, 450}};
+    for (int16_t k = 1; k <= 5; ++k) {
+        rec.points.clear();
+        b.mnurulled[k]->trigger();
+        want.clear();
+        for (float y : ruled[k])
+            want.push_back({400, y, 1200, y});
+        ASSERT_EQ(rec.points.size(), ruled[k].size() * 801) << "option " << k;
+        EXPECT_EQ(lines(rec.points, 801), want) << "option " << k;
+    }
+    b.SetRecorder(nullptr);
+}
+
+TEST_F(Board, DrawAllRedrawsTheGuidesOnEveryPage)
+{
+    auto& b = board();
+    b.mnuspd_Click(6);
+    size_t letters = 0;
+    for (int16_t i = 1; i <= 26; ++i) {
+        RecordingSurface one;
+        b.SetRecorder(&one);
+        b.pic_Click(i);
+        letters += one.points.size();
+        b.SetRecorder(nullptr);
+    }
+    b.mnugrid_Click();
+    b.mnurulled_Click(1);
+    RecordingSurface rec;
+    b.SetRecorder(&rec);
+    b.mnudall->trigger();
+    b.SetRecorder(nullptr);
+    // Seven pages, each on a fresh board with the grid and the base line first.
+    const size_t guides = GridPoints + 801;
+    ASSERT_EQ(rec.points.size(), letters + 7 * guides);
+    size_t at = 0;
+    for (int16_t page = 0; page < 7; ++page) {
+        EXPECT_EQ(rec.points[at].color, 0xFF0000u) << page;
+        EXPECT_EQ(rec.points[at + guides - 1].y, 350) << page;
+        EXPECT_EQ(rec.points[at + guides].color, 0xFFu) << page;
+        // The page's letters, up to the next page's guides.
+        at += guides;
+        while (at < rec.points.size() && rec.points[at].color == 0xFFu)
+            ++at;
+    }
+    EXPECT_EQ(at, rec.points.size());
 }

@@ -3,7 +3,7 @@
 // origin, y absolute) and turned into points here, then compared with what
 // a click on the tile plots, point by point, in order.
 
-#include "board/fzibengc02.h"
+#include "board/capitals_board.h"
 #include "tests/common/testenv.h"
 
 #include <cmath>

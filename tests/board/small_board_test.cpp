@@ -3,12 +3,12 @@
 // paths come from its own drive and Format menu.
 
 #include "board/englishaudio.h"
-#include "board/fzibengc02.h"
-#include "board/fzibengs01.h"
+#include "board/capitals_board.h"
+#include "board/small_letters_board.h"
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/app.h"
+#include "app/registry.h"
 #include "shell/fzibhom1.h"
 #include "tests/common/testenv.h"
 

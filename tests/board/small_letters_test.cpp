@@ -3,7 +3,7 @@
 // letter's origin, y absolute), turned into points by a model of the pen,
 // and compared with what a click on the tile plots, point by point, in order.
 
-#include "board/fzibengs01.h"
+#include "board/small_letters_board.h"
 #include "tests/common/testenv.h"
 
 #include <cmath>

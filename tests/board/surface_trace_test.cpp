@@ -4,7 +4,7 @@
 #include "board/pace.h"
 #include "board/surface.h"
 #include "board/trace.h"
-#include "shell/app.h"
+#include "app/registry.h"
 #include "tests/common/testenv.h"
 
 #include <QFile>

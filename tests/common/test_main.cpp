@@ -1,7 +1,7 @@
 // Every test program starts here: a QApplication on the offscreen platform
 // with a 1024 x 768 screen.
 
-#include "shell/app.h"
+#include "app/registry.h"
 #include "tests/common/testenv.h"
 
 #include <QApplication>

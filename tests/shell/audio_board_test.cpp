@@ -3,7 +3,7 @@
 // drawn.
 
 #include "board/englishaudio.h"
-#include "board/fzibengc02.h"
+#include "board/capitals_board.h"
 #include "board/surface.h"
 #include "platform/forms.h"
 #include "platform/mediaplayer.h"

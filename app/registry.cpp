@@ -1,9 +1,9 @@
-#include "shell/app.h"
+#include "app/registry.h"
 
 #include "biodata/fzibinf1.h"
 #include "board/englishaudio.h"
-#include "board/fzibengc02.h"
-#include "board/fzibengs01.h"
+#include "board/capitals_board.h"
+#include "board/small_letters_board.h"
 #include "platform/forms.h"
 #include "shell/fzibsta1.h"
 #include "shell/letteraudio.h"

@@ -1,4 +1,4 @@
-#include "board/fzibengc02.h"
+#include "board/capitals_board.h"
 
 #include "board/englishstrokes.h"
 

@@ -1,4 +1,4 @@
-#include "board/fzibengs01.h"
+#include "board/small_letters_board.h"
 
 #include "board/englishstrokes.h"
 
