@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "biodata/fzibinf1.h"
+#include "numbers/numbers_board.h"
 #include "board/englishaudio.h"
 #include "board/capitals_board.h"
 #include "board/small_letters_board.h"
@@ -27,6 +28,8 @@ void RegisterWindows()
     RegisterAudioBoard(1, EnglishCapitalsAudioPrefix, BuildEnglishAudioPath);
     Forms::Register(QStringLiteral("fzibengs01"), [] { Forms::Show<fzibengs01>(); });
     RegisterAudioBoard(2, EnglishSmallAudioPrefix, BuildEnglishSmallAudioPath);
+    Forms::Register(QStringLiteral("fzibmat01"), [] { Forms::Show<fzibmat01>(); });
+    RegisterAudioBoard(7, MathsAudioPrefix, BuildMathsAudioPath);
 }
 
 void StartProgram()
