@@ -319,13 +319,12 @@ void fzibmat01::MatCalculate()
         return;
     SetColors(cmb[16], Black, OperandBack);
     SetColors(cmb[18], Black, OperandBack);
-    // A failed calculation leaves the box empty.
-    txtval[20]->setPlainText(QString());
     const MatExercise r = MatExerciseResult(op, cmb[16]->currentText(), cmb[18]->currentText());
     if (r.RedBox != 0)
         SetColors(cmb[r.RedBox], Black, Red);
     if (!r.Message.isEmpty())
         MsgBox(r.Message);
+    // A failed calculation leaves the box empty.
     txtval[20]->setPlainText(r.Result);
 }
 
@@ -365,8 +364,7 @@ void fzibmat01::RestoreExtras()
 
 void fzibmat01::mnunum_Click()
 {
-    ShowDrawingMenus();
-    mnuclear1_Click();
+    mnuclear1_Click(); // shows the drawing menus
     if (!mnunum->isChecked()) {
         MatUncheckMaths();
         mnunum->setChecked(true);
@@ -376,18 +374,13 @@ void fzibmat01::mnunum_Click()
     }
 }
 
-void fzibmat01::switchMode(QAction* item, const std::function<void()>& show, const std::function<void()>& hide)
+void fzibmat01::switchMode(QAction* item, const std::function<void()>& show)
 {
     // Whether the mode was on is read before the Clear, which ends it.
     const bool wasOn = item->isChecked();
     mnuclear1_Click();
-    if (wasOn) {
-        item->setChecked(false);
-        hide();
-        MatShowNumbers();
-        ShowDrawingMenus();
-        return;
-    }
+    if (wasOn)
+        return; // the Clear has ended it: the Numbers view, the drawing menus shown
     HideDrawingMenus();
     MatUncheckMaths();
     item->setChecked(true);
@@ -397,33 +390,20 @@ void fzibmat01::switchMode(QAction* item, const std::function<void()>& show, con
 
 void fzibmat01::mnutbl_Click()
 {
-    switchMode(
-        mnutbl,
-        [this] {
-            MatShowTables();
-            // On the tiles' first line, keeping their design Left.
-            const double top = Twips::Top(pic[1]);
-            for (QWidget* w : {static_cast<QWidget*>(cmb[16]), static_cast<QWidget*>(pict),
-                               static_cast<QWidget*>(txtval[20])})
-                Twips::SetTop(w, top);
-        },
-        [this] { MatHideTables(); });
+    switchMode(mnutbl, [this] {
+        MatShowTables();
+        // On the tiles' first line, keeping their design Left.
+        const double top = Twips::Top(pic[1]);
+        for (QWidget* w : std::initializer_list<QWidget*>{cmb[16], pict, txtval[20]})
+            Twips::SetTop(w, top);
+    });
 }
 
-void fzibmat01::mnuadd_Click() { switchMode(mnuadd, [this] { MatShowAddition(); }, [this] { MatHideAddition(); }); }
-void fzibmat01::mnusub_Click()
-{
-    switchMode(mnusub, [this] { MatShowSubtraction(); }, [this] { MatHideSubtraction(); });
-}
-void fzibmat01::mnumul_Click()
-{
-    switchMode(mnumul, [this] { MatShowMultiplication(); }, [this] { MatHideMultiplication(); });
-}
-void fzibmat01::mnudiv_Click() { switchMode(mnudiv, [this] { MatShowDivision(); }, [this] { MatHideDivision(); }); }
-void fzibmat01::mnuper_Click()
-{
-    switchMode(mnuper, [this] { MatShowPercentage(); }, [this] { MatHidePercentage(); });
-}
+void fzibmat01::mnuadd_Click() { switchMode(mnuadd, [this] { MatShowAddition(); }); }
+void fzibmat01::mnusub_Click() { switchMode(mnusub, [this] { MatShowSubtraction(); }); }
+void fzibmat01::mnumul_Click() { switchMode(mnumul, [this] { MatShowMultiplication(); }); }
+void fzibmat01::mnudiv_Click() { switchMode(mnudiv, [this] { MatShowDivision(); }); }
+void fzibmat01::mnuper_Click() { switchMode(mnuper, [this] { MatShowPercentage(); }); }
 
 void fzibmat01::MatHideExercise()
 {
@@ -462,13 +442,6 @@ void fzibmat01::MatShowTables()
     cmb[16]->show();
 }
 
-void fzibmat01::MatHideTables()
-{
-    pict->hide();
-    txtval[20]->hide();
-    cmb[16]->hide();
-}
-
 void fzibmat01::showExercise(int16_t k)
 {
     cmb[16]->show();
@@ -482,25 +455,11 @@ void fzibmat01::showExercise(int16_t k)
     Twips::SetLeft(pic1[k], rightOf(cmb[16]));
 }
 
-void fzibmat01::hideExercise(int16_t k)
-{
-    cmb[16]->hide();
-    pic1[k]->hide();
-    cmb[18]->hide();
-    picequal->hide();
-    txtval[20]->hide();
-}
-
 void fzibmat01::MatShowAddition() { showExercise(MatAdd); }
 void fzibmat01::MatShowSubtraction() { showExercise(MatSubtract); }
 void fzibmat01::MatShowMultiplication() { showExercise(MatMultiply); }
 void fzibmat01::MatShowDivision() { showExercise(MatDivide); }
 void fzibmat01::MatShowPercentage() { showExercise(MatPercent); }
-void fzibmat01::MatHideAddition() { hideExercise(MatAdd); }
-void fzibmat01::MatHideSubtraction() { hideExercise(MatSubtract); }
-void fzibmat01::MatHideMultiplication() { hideExercise(MatMultiply); }
-void fzibmat01::MatHideDivision() { hideExercise(MatDivide); }
-void fzibmat01::MatHidePercentage() { hideExercise(MatPercent); }
 
 void fzibmat01::MatLayoutExercise()
 {

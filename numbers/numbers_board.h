@@ -49,17 +49,11 @@ public:
     void MatShowNumbers();
     void MatHideNumbers();
     void MatShowTables();
-    void MatHideTables();
     void MatShowAddition();
     void MatShowSubtraction();
     void MatShowMultiplication();
     void MatShowDivision();
     void MatShowPercentage();
-    void MatHideAddition();
-    void MatHideSubtraction();
-    void MatHideMultiplication();
-    void MatHideDivision();
-    void MatHidePercentage();
     void MatLayoutExercise();
     void MatUncheckMaths();
     void MatAltMode();
@@ -104,11 +98,10 @@ protected:
 private:
     bool drawingNumber() const;
     void showExercise(int16_t k);
-    void hideExercise(int16_t k);
     // A table or exercise item: on when it was off (the window cleared,
     // its controls shown, the tiles and drawing menus hidden), off when it
     // was on (the window cleared back to the Numbers view).
-    void switchMode(QAction* item, const std::function<void()>& show, const std::function<void()>& hide);
+    void switchMode(QAction* item, const std::function<void()>& show);
 
     bool m_numberDigit = false; // this click draws a digit of a whole number
     QString m_setno;
