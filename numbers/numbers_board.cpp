@@ -132,14 +132,12 @@ fzibmat01::fzibmat01() : LetterBoard(QStringLiteral("fzibmat01"), mathsDesign())
     for (int16_t k : {0, 16, 18})
         connect(cmb[k], &QComboBox::activated, this, [this, k](int) { cmb_Click(k); });
 
-    static const char* operators[16] = {"", "", "", "", "", "", "", "", "", "", "", "plus", "minus", "times",
-                                        "divide", "percent"};
     for (int16_t k = 11; k <= 15; ++k)
-        pic1[k] = pictureBox(area, QStringLiteral("pic1_%1").arg(k), QStringLiteral("%1.png").arg(operators[k]),
+        pic1[k] = pictureBox(area, QStringLiteral("pic1_%1").arg(k), QStringLiteral("op%1.png").arg(k),
                              k == 15 ? QStringLiteral("PER CENT OF ") : QString());
     picequal = pictureBox(area, QStringLiteral("picequal"), QStringLiteral("equal.png"), QStringLiteral("IS EQUAL TO"));
     connect(picequal, &PictureBox::clicked, this, [this] { picequal_Click(); });
-    pict = pictureBox(area, QStringLiteral("pict"), QStringLiteral("table.png"), QStringLiteral("Click"));
+    pict = pictureBox(area, QStringLiteral("pict"), QStringLiteral("tables.png"), QStringLiteral("Click"));
     connect(pict, &PictureBox::clicked, this, [this] { pict_Click(); });
 
     txtval[20] = new QPlainTextEdit(area);
