@@ -5,10 +5,14 @@
 #include "board/englishaudio.h"
 #include "board/capitals_board.h"
 #include "board/small_letters_board.h"
+#include "hindi/consonants_board.h"
+#include "hindi/vowels_board.h"
 #include "platform/forms.h"
 #include "shell/fzibsta1.h"
 #include "shell/letteraudio.h"
 #include "shell/mdizib.h"
+#include "telugu/vowels_board.h"
+#include "telugu/consonants_board.h"
 
 #include <QGuiApplication>
 
@@ -28,6 +32,14 @@ void RegisterWindows()
     RegisterAudioBoard(1, EnglishCapitalsAudioPrefix, BuildEnglishAudioPath);
     Forms::Register(QStringLiteral("fzibengs01"), [] { Forms::Show<fzibengs01>(); });
     RegisterAudioBoard(2, EnglishSmallAudioPrefix, BuildEnglishSmallAudioPath);
+    Forms::Register(QStringLiteral("fzibhinv01"), [] { Forms::Show<fzibhinv01>(); });
+    RegisterAudioBoard(3, HindiVowelAudioPrefix, BuildHindiVowelAudioPath);
+    Forms::Register(QStringLiteral("fzibhinc01"), [] { Forms::Show<fzibhinc01>(); });
+    RegisterAudioBoard(4, HindiConsonantAudioPrefix, BuildHindiConsonantAudioPath);
+    Forms::Register(QStringLiteral("fzibtelv01"), [] { Forms::Show<fzibtelv01>(); });
+    RegisterAudioBoard(5, TeluguVowelAudioPrefix, BuildTeluguVowelAudioPath);
+    Forms::Register(QStringLiteral("fzibtelc01"), [] { Forms::Show<fzibtelc01>(); });
+    RegisterAudioBoard(6, TeluguConsonantAudioPrefix, BuildTeluguConsonantAudioPath);
     Forms::Register(QStringLiteral("fzibmat01"), [] { Forms::Show<fzibmat01>(); });
     RegisterAudioBoard(7, MathsAudioPrefix, BuildMathsAudioPath);
 }

@@ -72,3 +72,39 @@ void BM_PacedLetter(benchmark::State& state)
 BENCHMARK(BM_PacedLetter)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
+
+namespace {
+
+// A whole page as a child draws it: page 1 (A to D, its page start wiping
+// the board first) at the design step, paced. Run it on a real X server to
+// see the pen keep its schedule against slow repaints and a busy server:
+//   QT_QPA_PLATFORM=xcb xvfb-run -a build-rel/bench/zibora-bench --benchmark_filter=PacedPage
+void BM_PacedPage(benchmark::State& state)
+{
+    auto& board = Forms::Show<fzibengc02>();
+    board.mnuclear1_Click(); // the design step
+    board.mnugrid_Click();   // a page start redraws the grid too
+    Pacer::SetEnabled(false);
+    const int64_t points = PointsOf(board, {1, 2, 3, 4});
+    Pacer::SetEnabled(true);
+    const double expected = static_cast<double>(points) / Pacer::PenRate;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            LetterBoard::Drawing page(board);
+            for (int16_t t = 1; t <= 4; ++t)
+                board.pic_Click(t);
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        seconds += took.count();
+    }
+    Pacer::SetEnabled(false);
+    state.counters["points"] = static_cast<double>(points);
+    state.counters["expected_s"] = expected;
+    state.counters["took/expected"] = seconds / static_cast<double>(state.iterations()) / expected;
+}
+BENCHMARK(BM_PacedPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+} // namespace

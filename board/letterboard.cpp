@@ -6,6 +6,7 @@
 #include "shell/letteraudio.h"
 
 #include <QMenuBar>
+#include <QCoreApplication>
 
 namespace zib {
 
@@ -54,7 +55,7 @@ QLineEdit* hiddenText(QWidget* parent, const QString& name)
 
 LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     : Form(name), Primitives(static_cast<PenTarget&>(*this)), m_design(std::move(design)),
-      m_canvas(new SurfaceWidget), m_pacer([this] { m_canvas->RepaintNow(); }, [this] { repaint(); })
+      m_canvas(new SurfaceWidget), m_pacer([this] { m_canvas->RepaintNow(); }, [this] { repaintWhole(); })
 {
     setWindowTitle(BoardCaption);
     m_canvas->setObjectName(name + QStringLiteral("_client"));
@@ -137,6 +138,16 @@ LetterBoard::LetterBoard(const QString& name, BoardDesign design)
 }
 
 LetterBoard::~LetterBoard() = default;
+
+void LetterBoard::repaintWhole()
+{
+    // A menu that has just closed over the board is only gone from the
+    // screen once the window system's pending events (not the user's input,
+    // not timers) are handled; until then a repaint does not cover it, and
+    // it would stay painted over the board for the whole drawing.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    repaint();
+}
 
 QAction* LetterBoard::AddCheckItem(QMenu* menu, const QString& caption, std::function<void()> handler)
 {
@@ -495,7 +506,8 @@ void LetterBoard::mnudall_Click()
     Drawing drawing(*this);
     // No sound while every letter is drawn.
     mnuaud->setChecked(false);
-    for (int16_t i = 1; i <= TileCount(); ++i) {
+    const int16_t last = m_design.drawAllLast ? m_design.drawAllLast : TileCount();
+    for (int16_t i = 1; i <= last; ++i) {
         if (IsPageStart(i))
             mnuclear1_Click();
         pic_Click(i);

@@ -77,6 +77,8 @@ struct BoardDesign {
     // Clear also keeps the check marks of the Speed and both colour menus
     // (not only their values).
     bool clearKeepsMenuChecks = false;
+    // Draw All clicks tiles 1 to this one (0: every tile of pic(1..n)).
+    int16_t drawAllLast = 0;
 };
 
 // A tile at its design place in twips, with its picture (":/assets/...").
@@ -232,6 +234,7 @@ public:
 private:
     void reload();
     void placeTiles();
+    void repaintWhole();
     BoardDesign m_design;
     SurfaceWidget* m_canvas;
     Surface* m_recorder = nullptr;

@@ -1,5 +1,7 @@
 #include "board/pace.h"
 
+#include "platform/messagebox.h"
+
 #include <QGuiApplication>
 #include <chrono>
 #include <optional>
@@ -39,7 +41,7 @@ void Pacer::frame()
         m_active = true;
         m_base = m_count - 1;
         m_frames = 0;
-        m_held = 0;
+        m_boxesAtStart = boxes();
         m_clock.start();
         m_start = now();
         m_next = m_count + FramePoints;
@@ -48,17 +50,26 @@ void Pacer::frame()
         return;
     }
     waitForClock();
-    if (m_repaint)
+    // A menu closed just before the drawing leaves the screen only after a
+    // round trip to the window system; until then whole repaints keep its
+    // image off the board.
+    if (m_repaintAll && now() - m_start < SettleSeconds)
+        m_repaintAll();
+    else if (m_repaint)
         m_repaint();
     ++m_frames;
     m_next = m_count + FramePoints;
 }
 
-void Pacer::SetClock(std::function<double()> clock, std::function<void(double)> wait)
+void Pacer::SetClock(std::function<double()> clock, std::function<void(double)> wait,
+                     std::function<double()> boxesWaited)
 {
     m_now = std::move(clock);
     m_wait = std::move(wait);
+    m_boxes = std::move(boxesWaited);
 }
+
+double Pacer::boxes() const { return m_boxes ? m_boxes() : MessageBoxes::SecondsWaited(); }
 
 double Pacer::now() const
 {
@@ -67,17 +78,17 @@ double Pacer::now() const
 
 void Pacer::waitForClock()
 {
-    const double due = static_cast<double>(m_count - m_base) / PenRate + m_held;
+    // The pen keeps its schedule: time lost to a slow repaint or a busy
+    // window system is made up. Only the time a message box waited for OK
+    // moves the schedule on, so the rest of the letter is not rushed out.
+    const double held = boxes() - m_boxesAtStart;
+    const double due = static_cast<double>(m_count - m_base) / PenRate + held;
     const double ahead = due - (now() - m_start);
     if (ahead > 0) {
         if (m_wait)
             m_wait(ahead);
         else
             std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
-    } else if (-ahead > 2 / FrameRate) {
-        // The pen was held up (a message box waited for OK): it goes on at its
-        // own pace from here rather than rushing the rest of the letter.
-        m_held += -ahead;
     }
 }
 

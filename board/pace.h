@@ -24,10 +24,12 @@ public:
     static constexpr double PenRate = 50000;
     // Screen updates per second while the pen moves.
     static constexpr double FrameRate = 60;
+    // For this long after a drawing starts every update repaints the whole window.
+    static constexpr double SettleSeconds = 0.25;
 
     // repaint pushes what was drawn to the screen, synchronously; repaintAll
-    // (when given) repaints the whole window once as a drawing starts, so
-    // that a menu just closed does not stay painted over it.
+    // (when given) repaints the whole window as a drawing starts and for its
+    // first moments, so that a menu just closed does not stay painted over it.
     explicit Pacer(std::function<void()> repaint, std::function<void()> repaintAll = {})
         : m_repaint(std::move(repaint)), m_repaintAll(std::move(repaintAll))
     {
@@ -54,21 +56,25 @@ public:
     static void SetEnabled(bool on);
     static bool Enabled();
 
-    // Replaces the clock (seconds since the drawing started) and the wait;
-    // tests drive the pen with a clock of their own.
-    void SetClock(std::function<double()> now, std::function<void(double)> wait);
+    // Replaces the clock (seconds since the drawing started), the wait, and
+    // the seconds spent waiting for OK in message boxes; tests drive the pen
+    // with clocks of their own.
+    void SetClock(std::function<double()> now, std::function<void(double)> wait,
+                  std::function<double()> boxes = {});
 
 private:
     void frame();
     void waitForClock();
     double now() const;
+    double boxes() const;
     std::function<void()> m_repaint;
     std::function<void()> m_repaintAll;
     std::function<double()> m_now;
     std::function<void(double)> m_wait;
+    std::function<double()> m_boxes;
     QElapsedTimer m_clock;
     double m_start = 0;
-    double m_held = 0; // seconds the pen was held up (a message box) and does not make up
+    double m_boxesAtStart = 0; // message-box waiting when the drawing started
     bool m_active = false;
     int64_t m_count = 0;
     int64_t m_base = 0;

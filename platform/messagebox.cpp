@@ -1,6 +1,7 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -9,6 +10,7 @@ namespace zib {
 namespace {
 struct State {
     bool dialogs = false;
+    double waited = 0;
     QList<ShownMessage> shown;
 };
 State& state()
@@ -27,13 +29,17 @@ int MessageBoxes::Show(const QString& text, const QString& title)
         // message window closes on a timer) while the box is open.
         QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
         box->setWindowModality(Qt::ApplicationModal);
+        QElapsedTimer clock;
+        clock.start();
         box->exec();
+        state().waited += static_cast<double>(clock.nsecsElapsed()) / 1e9;
         delete box;
     }
     return vbOK;
 }
 
 void MessageBoxes::UseDialogs(bool on) { state().dialogs = on; }
+double MessageBoxes::SecondsWaited() { return state().waited; }
 const QList<ShownMessage>& MessageBoxes::Shown() { return state().shown; }
 
 QStringList MessageBoxes::ShownTexts()

@@ -28,6 +28,10 @@ public:
     // only recorded.
     static void UseDialogs(bool on);
 
+    // Seconds the program has spent waiting for OK in boxes, all together
+    // (a drawing held up by a box goes on at its own pace afterwards).
+    static double SecondsWaited();
+
     static const QList<ShownMessage>& Shown();
     static QStringList ShownTexts();
     static void ClearShown();

@@ -68,25 +68,32 @@ TEST(Surface, AWipeIsRepaintedWithTheNextFrameOfADrawing)
     EXPECT_TRUE(w.Surface().TakeDirty().contains(QRect(0, 0, 300, 200)));
 }
 
-TEST(Pace, APenHeldUpGoesOnAtItsOwnPace)
+TEST(Pace, APenHeldUpByABoxGoesOnAtItsOwnPaceButMakesUpOtherLostTime)
 {
-    // A clock of the test's own: waiting moves it on.
-    double t = 0;
+    // Clocks of the test's own: waiting moves the time on.
+    double t = 0, boxes = 0;
     int fullRepaints = 0;
     Pacer pacer([] {}, [&] { ++fullRepaints; });
-    pacer.SetClock([&] { return t; }, [&](double s) { t += s; });
+    pacer.SetClock([&] { return t; }, [&](double s) { t += s; }, [&] { return boxes; });
     Pacer::SetEnabled(true);
     for (int i = 0; i < 5000; ++i)
         pacer.Point();
     EXPECT_NEAR(t, 5000 / Pacer::PenRate, 1 / Pacer::FrameRate);
     t += 2.0; // a message box waits for OK
+    boxes += 2.0;
+    for (int i = 0; i < 5000; ++i)
+        pacer.Point();
+    // The second part still takes its own time instead of showing at once.
+    EXPECT_NEAR(t, 2.0 + 10000 / Pacer::PenRate, 2 / Pacer::FrameRate);
+    t += 0.05; // a slow repaint: the pen makes it up
     for (int i = 0; i < 5000; ++i)
         pacer.Point();
     pacer.Finish();
     Pacer::SetEnabled(false);
-    // The second half still takes its own time instead of showing at once.
-    EXPECT_NEAR(t, 2.0 + 10000 / Pacer::PenRate, 2 / Pacer::FrameRate);
-    EXPECT_EQ(fullRepaints, 1); // the whole window once, as the drawing starts
+    EXPECT_NEAR(t, 2.0 + 15000 / Pacer::PenRate, 1 / Pacer::FrameRate);
+    // The whole window as the drawing starts and in its first moments (the
+    // frames of the first 0.1 s; the box ended them).
+    EXPECT_EQ(fullRepaints, 1 + 5000 / static_cast<int>(Pacer::PenRate / Pacer::FrameRate));
 }
 
 TEST(Pace, APacedDrawingRepaintsAboutSixtyTimesASecondOfPen)

@@ -1,0 +1,31 @@
+#include "hindi/hindi_guides.h"
+
+#include <vector>
+
+namespace zib {
+
+namespace {
+constexpr double Unit = 50;
+constexpr double Left = 2 * Unit, Right = Left + 1000, Top = 5 * Unit, Bottom = Top + 300;
+constexpr double RowPitch = Unit / 2 * 3, ColumnPitch = 5 * Unit;
+} // namespace
+
+void HindiDrawGrid(Primitives& pen)
+{
+    for (double y = Top; y <= Bottom; y += RowPitch)
+        pen.DrawLineRight(Left, y, Right);
+    for (double x = Left; x <= Right; x += ColumnPitch)
+        pen.DrawLineDown(x, Top, Bottom);
+}
+
+void HindiDrawRuledLines(Primitives& pen, int16_t option)
+{
+    static const std::vector<double> lines[6] = {
+        {}, {475}, {325, 475}, {325, 400, 475}, {250, 325, 475, 550}, {250, 325, 400, 475, 550}};
+    if (option < 1 || option > 5)
+        return;
+    for (double y : lines[option])
+        pen.DrawLineRight(Left, y, Right);
+}
+
+} // namespace zib

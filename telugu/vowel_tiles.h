@@ -1,0 +1,22 @@
+#pragma once
+// The Telugu vowels board's letter record and its tile dispatch: what a
+// click on tile 1..36 sets in the record and which stroke routines it runs.
+
+#include "board/glyph.h"
+#include "board/primitives.h"
+
+namespace zib {
+
+// The measures every click gets, after the record is zero-filled: Unit 50,
+// RowPitch, Size, CellHeight and Radius 75, CellWidth 250, the column lines
+// 100 .. 1100 and row lines 250 .. 550, and their copies in WorkX / WorkY.
+// Index is the board's to set.
+void TelVowFillGlyph(GlyphRec& g);
+
+// Sets the letter's own values for tile g.Index and draws it. Returns false
+// for an Index outside 1..36: the board then shows its Case Else message
+// (this board has no pic(0); every tile has a letter). Tiles 33..35 change
+// g.Index while they draw (the carrier a takes its column from it).
+bool TelVowDrawTile(Primitives& pen, GlyphRec& g);
+
+} // namespace zib
