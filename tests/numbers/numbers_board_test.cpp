@@ -4,6 +4,7 @@
 // guides and sounds.
 
 #include "app/registry.h"
+#include "hindi/consonants_board.h"
 #include "numbers/maths_tiles.h"
 #include "numbers/numbers_board.h"
 #include "platform/messagebox.h"
@@ -330,6 +331,8 @@ TEST_F(Numbers, ClearEndsATableOrAnExercise)
     EXPECT_TRUE(numbersView());
     EXPECT_TRUE(drawingMenusShown());
     EXPECT_EQ(b.txtsetno->text(), "1");
+    // The Hindi consonants board is left alone.
+    EXPECT_FALSE(Forms::IsLoaded<fzibhinc01>());
 }
 
 TEST_F(Numbers, ExercisesAsTheUserTypesAndClicksEquals)
