@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "biodata/fzibinf1.h"
+#include "numbers/numbers_board.h"
 #include "board/englishaudio.h"
 #include "board/capitals_board.h"
 #include "board/small_letters_board.h"
@@ -39,6 +40,8 @@ void RegisterWindows()
     RegisterAudioBoard(5, TeluguVowelAudioPrefix, BuildTeluguVowelAudioPath);
     Forms::Register(QStringLiteral("fzibtelc01"), [] { Forms::Show<fzibtelc01>(); });
     RegisterAudioBoard(6, TeluguConsonantAudioPrefix, BuildTeluguConsonantAudioPath);
+    Forms::Register(QStringLiteral("fzibmat01"), [] { Forms::Show<fzibmat01>(); });
+    RegisterAudioBoard(7, MathsAudioPrefix, BuildMathsAudioPath);
 }
 
 void StartProgram()

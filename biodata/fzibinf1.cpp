@@ -36,23 +36,6 @@ QString shown(const QString& stored)
     return Trim(nul < 0 ? stored : stored.left(nul));
 }
 
-// The price as the old runtime wrote a double: up to 15 significant digits,
-// an exponent from 1E+15 and below 1E-04.
-QString priceText(double v) { return NumberText(v).replace(u'e', u'E'); }
-
-// A text that passed the number check, as a double; a number too large for
-// a double is a run-time failure (one too small reads 0).
-double numberOf(const QString& text)
-{
-    if (!IsNumeric(text))
-        throw RuntimeError("Type mismatch: \"" + text.toStdString() + "\" is not a number");
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!std::isfinite(v))
-        throw RuntimeError("Overflow: \"" + text.toStdString() + "\"");
-    return ok ? v : 0.0;
-}
-
 // Shows the picture of a path in a picture box. Only pictures are read from
 // the path: the file is decoded as an image and nothing else is done with it.
 bool loadPicture(PictureBox* box, const QString& path)
@@ -358,7 +341,7 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
             cmb[1]->addItem(QString::number(R.EntryMonth));
             cmb[2]->addItem(QString::number(R.EntryYear));
             cmb[3]->addItem(shown(R.ItemName));
-            cmb[4]->addItem(priceText(R.PricePerItem));
+            cmb[4]->addItem(DoubleText(R.PricePerItem));
             cmb[5]->addItem(QString::number(R.TotalItems));
             cmb[6]->addItem(QString::number(R.Amount));
             cmb[7]->addItem(QString::number(R.PocketMoney));
@@ -458,7 +441,7 @@ bool fzibinf1::checkColumns()
             continue;
         bool fits = true;
         try {
-            const double v = numberOf(cmb[k]->currentText());
+            const double v = ToDouble(cmb[k]->currentText());
             if (k <= 2)
                 Rounded16(v);
             else if (k >= 5)
@@ -478,15 +461,15 @@ bool fzibinf1::checkColumns()
 int16_t fzibinf1::CopyEntryToRecord(StudentRecord& R)
 {
     try {
-        R.EntryDay = Rounded16(numberOf(cmb[0]->currentText()));
-        R.EntryMonth = Rounded16(numberOf(cmb[1]->currentText()));
-        R.EntryYear = Rounded16(numberOf(cmb[2]->currentText()));
+        R.EntryDay = Rounded16(ToDouble(cmb[0]->currentText()));
+        R.EntryMonth = Rounded16(ToDouble(cmb[1]->currentText()));
+        R.EntryYear = Rounded16(ToDouble(cmb[2]->currentText()));
         R.ItemName = cmb[3]->currentText().left(StudentField::ItemNameWidth);
-        R.PricePerItem = numberOf(cmb[4]->currentText());
-        R.TotalItems = Rounded(numberOf(cmb[5]->currentText()));
-        R.Amount = Rounded(numberOf(cmb[6]->currentText()));
-        R.PocketMoney = Rounded(numberOf(cmb[7]->currentText()));
-        R.Balance = Rounded(numberOf(cmb[8]->currentText()));
+        R.PricePerItem = ToDouble(cmb[4]->currentText());
+        R.TotalItems = Rounded(ToDouble(cmb[5]->currentText()));
+        R.Amount = Rounded(ToDouble(cmb[6]->currentText()));
+        R.PocketMoney = Rounded(ToDouble(cmb[7]->currentText()));
+        R.Balance = Rounded(ToDouble(cmb[8]->currentText()));
         return 0;
     } catch (const RuntimeError&) {
         return 1;
@@ -592,7 +575,7 @@ void fzibinf1::lbl_Click(int16_t Index)
             if (mark == NewMark)
                 mode = 1;
             else
-                N = Rounded(numberOf(mark));
+                N = Rounded(ToDouble(mark));
             if (SaveStudentRecord(N, mode) != 0)
                 return;
             MsgBox(QStringLiteral("Saved Successfully"));
@@ -605,7 +588,7 @@ void fzibinf1::lbl_Click(int16_t Index)
                 ClearEntryFields();
                 return;
             }
-            int32_t N = Rounded(numberOf(mark));
+            int32_t N = Rounded(ToDouble(mark));
             if (N == 1) {
                 MsgBox(QStringLiteral("First Record Cannot be Removed"));
                 return;

@@ -107,4 +107,10 @@ QString NumberText(double value)
     return QString::number(value, 'g', 15);
 }
 
+QString DoubleText(double value)
+{
+    // The conversion writes a negative zero as "0".
+    return QString::number(value, 'g', 15).replace(u'e', u'E');
+}
+
 } // namespace zib

@@ -50,4 +50,9 @@ QString Trim(const QString& text);
 // locale: 0.004, 1, 0.01.
 QString NumberText(double value);
 
+// A double as the program shows a computed number: up to 15 significant
+// digits, an exponent from 1E+15 and below 1E-04 ("1E+20", "1E-05"), and
+// "0" for a negative zero.
+QString DoubleText(double value);
+
 } // namespace zib
