@@ -4,28 +4,6 @@
 
 namespace zib {
 
-void MatFillGlyph(GlyphRec& g)
-{
-    g.Unit = 50;
-    g.RowPitch = g.Unit * 3 / 2;
-    g.Size = g.RowPitch;
-    g.Radius = g.RowPitch;
-    g.CellHeight = g.RowPitch;
-    g.TenthUnit = g.Unit / 10;
-    g.QuarterSize = g.RowPitch / 4;
-    g.CellWidth = 5 * g.Unit;
-    g.ColX[0] = 2 * g.Unit;
-    g.RowY[0] = 5 * g.Unit;
-    for (int k = 1; k <= 4; ++k) {
-        g.ColX[k] = g.ColX[k - 1] + g.CellWidth;
-        g.RowY[k] = g.RowY[k - 1] + g.RowPitch;
-    }
-    for (int k = 0; k <= 4; ++k) {
-        g.WorkX[k] = g.ColX[k];
-        g.WorkY[k] = g.RowY[k];
-    }
-}
-
 bool MatDrawTile(Primitives& pen, GlyphRec& g, bool inNumber)
 {
     const int16_t index = g.Index;

@@ -4,15 +4,10 @@
 // (division sign and /) % = ?.
 
 #include "board/glyph.h"
+#include "board/letter_area.h"
 #include "board/primitives.h"
 
 namespace zib {
-
-// The measures every click gets (after the zero-fill): a 250-wide cell,
-// rows 75 apart, the column lines 100 .. 1100 and row lines 250 .. 550,
-// copied into WorkX/WorkY. Not Index, AltFlag or Mode (the board sets those
-// from its tile and its hidden flags).
-void MatFillGlyph(GlyphRec& g);
 
 // Draws tile g.Index: sets the tile's origin and own values, then its
 // strokes. A digit tile stands in its column of the page, or, when inNumber

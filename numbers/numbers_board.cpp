@@ -209,7 +209,7 @@ bool fzibmat01::IsPageStart(int16_t Index) const
 
 void fzibmat01::FillGlyph(GlyphRec& g)
 {
-    MatFillGlyph(g);
+    FillLetterArea(g);
     g.Mode = intValue(txtaltno);
     m_numberDigit = drawingNumber();
     MatHideExercise();
@@ -235,24 +235,9 @@ bool fzibmat01::DrawLetter(GlyphRec& g)
     return true;
 }
 
-void fzibmat01::DrawGrid()
-{
-    for (double y = 250; y <= 550; y += 75)
-        DrawLineRight(100, y, 1100);
-    for (double x = 100; x <= 1100; x += 250)
-        DrawLineDown(x, 250, 550);
-}
+void fzibmat01::DrawGrid() { DrawLetterAreaGrid(*this); }
 
-void fzibmat01::DrawRuledLines(int16_t& option)
-{
-    // Option n: n lines; four leave out the middle line.
-    static const std::vector<double> lines[6] = {
-        {}, {475}, {325, 475}, {325, 400, 475}, {250, 325, 475, 550}, {250, 325, 400, 475, 550}};
-    if (option < 1 || option > 5)
-        return;
-    for (double y : lines[option])
-        DrawLineRight(100, y, 1100);
-}
+void fzibmat01::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 // Whole numbers, tables and exercises.
 

@@ -175,7 +175,7 @@ void ExpectPoints(const std::vector<Point>& want, const zibtest::PenRecorder& go
 GlyphRec Record(int16_t index, int16_t alt)
 {
     GlyphRec g;
-    MatFillGlyph(g);
+    FillLetterArea(g);
     g.Index = index;
     g.AltFlag = alt;
     return g;

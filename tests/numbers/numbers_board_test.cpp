@@ -98,7 +98,7 @@ std::vector<std::pair<float, float>> NumberPoints(const std::vector<int16_t>& ti
     zibtest::RecordingPen pen(1);
     for (size_t i = 0; i < tiles.size(); ++i) {
         GlyphRec g;
-        MatFillGlyph(g);
+        FillLetterArea(g);
         g.Index = tiles[i];
         MatDrawNumberDigit(pen.pen, g, static_cast<int16_t>(i + 1));
     }
@@ -197,7 +197,7 @@ TEST_F(Numbers, AWholeNumberIsDrawnDigitByDigitOverTheDrawing)
     click(b.pic[2]);
     zibtest::RecordingPen two(1);
     GlyphRec g;
-    MatFillGlyph(g);
+    FillLetterArea(g);
     g.Index = 2;
     MatDrawTile(two.pen, g, false);
     EXPECT_EQ(Plotted(rec), two.rec.points);
@@ -452,7 +452,7 @@ TEST_F(Numbers, DrawAllDrawsEveryTileWithoutSound)
     zibtest::RecordingPen all(1);
     for (int16_t i = 1; i <= 17; ++i) {
         GlyphRec g;
-        MatFillGlyph(g);
+        FillLetterArea(g);
         g.Index = i;
         MatDrawTile(all.pen, g, false);
     }
