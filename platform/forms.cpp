@@ -18,6 +18,7 @@ struct Registry {
     std::map<QString, std::function<void()>> openers;
     std::function<void()> end;
     bool endWhenNoneLoaded = false;
+    bool endCheckPending = false;
 };
 Registry& reg()
 {
@@ -223,9 +224,47 @@ void Forms::Unload(Form* form)
         sub->deleteLater();
     }
     form->deleteLater();
-    // As the old runtime did, the program ends when its last window goes.
-    if (reg().loaded.isEmpty() && reg().endWhenNoneLoaded)
-        EndProgram();
+    if (reg().endWhenNoneLoaded)
+        scheduleEndCheck();
+}
+
+// Looked at once the handler that unloaded a window has finished: a window
+// that closes and opens again in one handler (a reload) leaves one showing.
+void Forms::scheduleEndCheck()
+{
+    if (reg().endCheckPending)
+        return;
+    reg().endCheckPending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            endIfNoWindowShows();
+            reg().endCheckPending = false;
+        },
+        Qt::QueuedConnection);
+}
+
+// When no loaded window is visible, hidden windows (the media window, a
+// window loaded hidden by a read of one of its controls) would keep the
+// program running with nothing on screen: they are unloaded, last loaded
+// first, and the program ends.
+void Forms::endIfNoWindowShows()
+{
+    if (!reg().endWhenNoneLoaded)
+        return;
+    for (Form* f : reg().loaded) {
+        if (f->isVisible())
+            return;
+    }
+    // A modal box still open (with no window behind it) ends first.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(modal, &QObject::destroyed, QCoreApplication::instance(), [] { scheduleEndCheck(); });
+        return;
+    }
+    const auto loaded = reg().loaded;
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        Unload(*it);
+    EndProgram();
 }
 
 QList<Form*> Forms::Loaded() { return reg().loaded; }

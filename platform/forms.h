@@ -132,8 +132,9 @@ public:
     // Ends the program at once (no window is unloaded). Tests replace it.
     static void EndProgram();
     static void SetEndProgram(std::function<void()> end);
-    // The program ends when its last loaded window unloads (the program
-    // turns this on; tests load and unload windows freely).
+    // The program ends when its last visible window closes: the windows
+    // still loaded, hidden ones too, are unloaded first (the program turns
+    // this on; tests load and unload windows freely).
     static void SetEndWhenAllUnloaded(bool on);
 
     // Unloads everything and forgets registrations (tests).
@@ -142,6 +143,8 @@ public:
 private:
     friend class Form;
     static void forget(Form* form);
+    static void scheduleEndCheck();
+    static void endIfNoWindowShows();
     static Form* find(std::type_index key);
     static void load(std::type_index key, Form* form);
 };

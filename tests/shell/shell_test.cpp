@@ -9,12 +9,14 @@
 #include "platform/recordfile.h"
 #include "platform/screen.h"
 #include "shell/common.h"
+#include "shell/f1207vid.h"
 #include "shell/fcomsav1.h"
 #include "shell/fzibhom1.h"
 #include "shell/fzibsta1.h"
 #include "shell/mdizib.h"
 #include "tests/common/testenv.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -460,7 +462,50 @@ TEST_F(Shell, TheProgramEndsWhenItsLastWindowGoes)
     frame.close(); // the frame's title bar: the board stays, so does the program
     zibtest::ProcessEvents();
     EXPECT_EQ(zibtest::EndRequests(), 0);
+    // A board's Clear reads the home screen's drive: with the frame gone that
+    // loads the home screen hidden. A letter sound loads the media window
+    // hidden. Neither keeps the program alive once the board closes.
+    Forms::Get<fzibhom1>();
+    Forms::Get<f1207vid>();
+    ASSERT_FALSE(Forms::IfLoaded<fzibhom1>()->isVisible());
     Forms::IfLoaded<BoardA>()->close();
+    zibtest::ProcessEvents();
+    EXPECT_EQ(zibtest::EndRequests(), 1);
+    EXPECT_TRUE(Forms::Loaded().isEmpty()); // the hidden ones were unloaded too
+}
+
+namespace {
+// A window that closes and opens again in one handler, as the biodata
+// screen's SAVE does.
+class Reopening : public Form {
+public:
+    Reopening() : Form(QStringLiteral("Reopening")) {}
+    void Reopen()
+    {
+        Forms::Unload(this);
+        Forms::Show<Reopening>();
+    }
+};
+} // namespace
+
+TEST_F(Shell, TheProgramGoesOnWhileAWindowOrABoxIsShowing)
+{
+    Forms::SetEndWhenAllUnloaded(true);
+    Forms::Show<Reopening>().Reopen();
+    zibtest::ProcessEvents();
+    EXPECT_EQ(zibtest::EndRequests(), 0);
+    ASSERT_TRUE(Forms::IsLoaded<Reopening>());
+    EXPECT_TRUE(Forms::IfLoaded<Reopening>()->isVisible());
+
+    // The last window closes while a modal box is open: the program ends
+    // once the box has gone.
+    auto* box = new QDialog;
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    Forms::IfLoaded<Reopening>()->close();
+    zibtest::ProcessEvents();
+    EXPECT_EQ(zibtest::EndRequests(), 0);
+    delete box;
     zibtest::ProcessEvents();
     EXPECT_EQ(zibtest::EndRequests(), 1);
 }
