@@ -408,15 +408,9 @@ TEST_F(Shell, ErrorLogFailuresLeaveEverythingAsItWas)
     QFile::remove(Native("C:\\zibora"));
     QDir().mkpath(Native("C:\\zibora\\dba"));
 
-    // Damaged logs: shorter than a record, a count at the end of the 32-bit
-    // range, a count that points far beyond the records held.
-    const QByteArray damaged[] = {
-        QByteArray(40, 'x'),
-        logRecord(INT32_MAX, "S.No:1:", "m"),
-        logRecord(1000000, "S.No:1:", "m"),
-        logRecord(-3, "S.No:1:", "m"),
-    };
-    for (const QByteArray& bytes : damaged) {
+    // A damaged log whose count is negative is left alone.
+    {
+        const QByteArray bytes = logRecord(-3, "S.No:1:", "m");
         QFile f(Native(kLog));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
@@ -435,6 +429,41 @@ TEST_F(Shell, ErrorLogFailuresLeaveEverythingAsItWas)
     ErrContext c;
     EXPECT_EQ(ErrorReport(c), 1);
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"ErrorReportNotResponding"});
+}
+
+TEST_F(Shell, ErrorLogResumesAfterAWriteThatFailed)
+{
+    // A full disk: record 1 took the new count N, the write of record N
+    // failed (or stopped part-way). The next report takes record N.
+    const QByteArray s1 = "S.No:1:" + QByteArray(13, '\0');
+    const QByteArray s2 = "S.No:2:S.No:1:" + QByteArray(6, '\0');
+    const QByteArray s3 = "S.No:3:S.No:1:" + QByteArray(6, '\0');
+    const QByteArray two = logRecord(3, s1, "one") + logRecord(2, s2, "two");
+    const struct {
+        const char* what;
+        QByteArray before, after;
+    } cases[] = {
+        {"record 3 missing", two, logRecord(3, s1, "one") + logRecord(2, s2, "two") + logRecord(3, s3, "next")},
+        {"record 3 cut short", two + QByteArray(70, 'z'),
+         logRecord(3, s1, "one") + logRecord(2, s2, "two") + logRecord(3, s3, "next")},
+        {"first report cut short", QByteArray(40, 'x'), logRecord(1, "S.No:1:" + QByteArray(13, 'x'), "next")},
+        {"count far beyond", logRecord(1000000, s1, "one"), logRecord(2, s1, "one") + logRecord(2, s2, "next")},
+        {"count at the 32-bit end", logRecord(INT32_MAX, s1, "one"),
+         logRecord(2, s1, "one") + logRecord(2, s2, "next")},
+    };
+    QDir().mkpath(Native("C:\\zibora\\dba"));
+    for (const auto& c : cases) {
+        QFile f(Native(kLog));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.before);
+        f.close();
+        MessageBoxes::ClearShown();
+        ErrContext ctx;
+        ctx.Message = QStringLiteral("next");
+        EXPECT_EQ(ErrorReport(ctx), 0) << c.what;
+        EXPECT_TRUE(MessageBoxes::Shown().isEmpty()) << c.what;
+        EXPECT_EQ(readFile(kLog), c.after) << c.what;
+    }
 }
 
 TEST_F(Shell, ClosingTheFrameUnloadsItsChildWindowsFirst)
