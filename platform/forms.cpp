@@ -57,9 +57,27 @@ void Form::applyGeometry()
     const int h = std::max(1, static_cast<int>(std::lround(TwipsToPixels(m_height))));
     const int x = static_cast<int>(std::lround(TwipsToPixels(m_left)));
     const int y = static_cast<int>(std::lround(TwipsToPixels(m_top)));
-    QWidget* outer = m_sub ? static_cast<QWidget*>(m_sub.data()) : this;
-    outer->resize(w, h);
-    outer->move(x, y);
+    if (m_sub) {
+        m_sub->resize(w, h);
+        m_sub->move(x, y);
+        return;
+    }
+    // A window's width and height include its frame (title bar and borders)
+    // and it is placed by its frame's corner; Qt sizes the part inside.
+    m_frame = Screen::FrameMargins(this);
+    resize(QSize(w, h).shrunkBy(m_frame).expandedTo(QSize(1, 1)));
+    move(x, y);
+}
+
+bool Form::event(QEvent* e)
+{
+    // A window manager frames a window only once it shows: a window sized
+    // before that is sized again when its frame turns out other than the one
+    // it was sized with. A window the user maximised is the manager's.
+    if (e->type() == QEvent::Move && isWindow() && !m_sub && !m_maximized && windowState() == Qt::WindowNoState
+        && Screen::FrameMargins(this) != m_frame)
+        applyGeometry();
+    return QMainWindow::event(e);
 }
 
 namespace {
@@ -103,8 +121,7 @@ void Form::SetMaximized()
     } else if (!m_frameChild) {
         // Without a window manager a maximised window keeps its old size, so
         // give it the available screen first.
-        const QSize avail = Screen::AvailablePixels();
-        resize(avail);
+        resize(Screen::AvailablePixels().shrunkBy(Screen::FrameMargins(this)));
         move(0, 0);
         setWindowState(windowState() | Qt::WindowMaximized);
     }

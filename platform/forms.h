@@ -67,6 +67,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     void SetClient(QWidget* client);
 
 private:
@@ -80,6 +81,7 @@ private:
     QWidget* m_client = nullptr;
     QPointer<QMdiSubWindow> m_sub;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    QMargins m_frame; // the frame the window was last sized with
     ScaleMode m_scale = ScaleMode::Twips;
 };
 

@@ -466,6 +466,40 @@ TEST_F(Shell, ErrorLogResumesAfterAWriteThatFailed)
     }
 }
 
+TEST_F(Shell, AWindowsSizeIncludesItsFrame)
+{
+    // A window manager's frame: borders of 1, a title bar of 20, 5 below.
+    const QMargins frame(1, 20, 1, 5);
+    Screen::SetFrameMargins(frame);
+
+    // The frame window takes the usable screen, 15345 x 11508 twips
+    // (1023 x 767 pixels), frame and all.
+    auto& mdi = Forms::Get<MDIzib>();
+    EXPECT_EQ(mdi.size(), QSize(1023 - 2, 767 - 25));
+    EXPECT_EQ(mdi.Height(), 11508); // reads back as set
+
+    // A maximised window (a board) leaves room for its frame too.
+    auto& board = Forms::Get<BoardA>();
+    board.SetMaximized();
+    EXPECT_EQ(board.size(), QSize(1024 - 2, 768 - 25));
+
+    // A frameless window has nothing to leave room for.
+    auto& message = Forms::Get<fcomsav1>();
+    EXPECT_EQ(message.size(), QSize(614, 128)); // 9207 x 1918 twips
+
+    // The window manager frames a window once it shows: a window sized
+    // before that is sized again when its frame becomes known.
+    Screen::SetFrameMargins(QMargins());
+    auto& other = Forms::Show<BoardB>();
+    other.SetWidth(6000);
+    other.SetHeight(4500);
+    ASSERT_EQ(other.size(), QSize(400, 300));
+    Screen::SetFrameMargins(frame);
+    QMoveEvent framed(other.pos(), other.pos());
+    QCoreApplication::sendEvent(&other, &framed);
+    EXPECT_EQ(other.size(), QSize(398, 275));
+}
+
 TEST_F(Shell, ClosingTheFrameUnloadsItsChildWindowsFirst)
 {
     auto& frame = Forms::Get<MDIzib>();
