@@ -29,6 +29,13 @@ void RegisterWindows()
     RegisterAudioBoard(2, EnglishSmallAudioPrefix, BuildEnglishSmallAudioPath);
 }
 
+void NameApplication()
+{
+    // No display name: the window system would append it to every window's
+    // caption ("ZIBORA: Student BioData — ZIBORA").
+    QGuiApplication::setApplicationName(QStringLiteral("zibora"));
+}
+
 void StartProgram()
 {
     InitAssets();

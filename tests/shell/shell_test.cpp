@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/recordfile.h"
 #include "platform/screen.h"
+#include "shell/app.h"
 #include "shell/common.h"
 #include "shell/f1207vid.h"
 #include "shell/fcomsav1.h"
@@ -498,6 +499,15 @@ TEST_F(Shell, AWindowsSizeIncludesItsFrame)
     QMoveEvent framed(other.pos(), other.pos());
     QCoreApplication::sendEvent(&other, &framed);
     EXPECT_EQ(other.size(), QSize(398, 275));
+}
+
+TEST_F(Shell, AWindowsTitleIsItsCaptionAlone)
+{
+    // The window system appends an application display name, once one is
+    // set, to every window's caption; unset, it reads as the plain name.
+    NameApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("zibora"));
 }
 
 TEST_F(Shell, ClosingTheFrameUnloadsItsChildWindowsFirst)
