@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zib;
@@ -475,8 +476,69 @@ TEST_F(BiodataScreen, ARemoveThatFailsHalfWayLeavesTheFileAsItWas)
     });
     f.lbl_Click(14);
     EXPECT_EQ(StudentBytes(), before);
-    EXPECT_FALSE(MessageBoxes::ShownTexts().contains(QStringLiteral("Removed Successfully")));
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"The row was not removed: disk full"});
     EXPECT_EQ(f.cmb[0]->count(), 4); // the screen shows the file as it is
+}
+
+TEST_F(BiodataScreen, ASaveOrRemoveThatFailsOnTheFileSaysSoAndKeepsTheScreen)
+{
+    const QString file = StudentNative();
+    const QString folder = QFileInfo(file).path();
+    const struct {
+        const char* what;
+        std::function<void()> breakIt;
+        QString why;
+    } cases[] = {
+        {"data folder a plain file",
+         [&] {
+             QDir(folder).removeRecursively();
+             MakeFile(QStringLiteral("C:\\zibora\\dba"), "x");
+         },
+         QStringLiteral("there is no data folder C:\\zibora\\dba\\ and it cannot be made")},
+        {"drive C: gone", [] { QDir(zibtest::DriveRoot() + QStringLiteral("/C")).removeRecursively(); },
+         QStringLiteral("drive C: is not ready")},
+        {"student file a folder",
+         [&] {
+             QFile::remove(file);
+             QDir().mkpath(file);
+         },
+         QStringLiteral("Cannot open C:\\zibora\\dba\\zibstu1.dat")},
+        {"disk full",
+         [] {
+             SetStudentFileFaultHook([](const QString& op) {
+                 if (op.startsWith(QStringLiteral("Write")) || op.startsWith(QStringLiteral("Remove")))
+                     throw RuntimeError("the disk is full");
+             });
+         },
+         QStringLiteral("the disk is full")},
+    };
+    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    for (const auto& c : cases) {
+        for (bool remove : {false, true}) {
+            SetStudentFileFaultHook({});
+            QDir().mkpath(zibtest::DriveRoot() + QStringLiteral("/C"));
+            QDir(zibtest::Native(QStringLiteral("C:\\zibora"))).removeRecursively();
+            WriteStudent(FileOf(Diary(3)));
+            MessageBoxes::ClearShown();
+            fzibinf1& f = Open();
+            Pick(f, 0, 1); // row 2
+            Type(f, typed);
+            c.breakIt();
+            f.lbl_Click(remove ? 14 : 13);
+            ASSERT_EQ(MessageBoxes::ShownTexts().size(), 1) << c.what;
+            const QString shown = MessageBoxes::ShownTexts().first();
+            const QString prefix = remove ? QStringLiteral("The row was not removed: ")
+                                          : QStringLiteral("The entry was not saved: ");
+            EXPECT_TRUE(shown.startsWith(prefix + c.why)) << c.what << ": " << shown.toStdString();
+            EXPECT_EQ(MessageBoxes::Shown().first().title, AppTitle);
+            // Nothing typed is lost.
+            EXPECT_EQ(&Screen(), &f) << c.what;
+            EXPECT_EQ(Columns(f), typed) << c.what;
+            EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("2")) << c.what;
+            Forms::Unload(&f);
+            zibtest::ProcessEvents();
+        }
+    }
 }
 
 TEST_F(BiodataScreen, RemoveWhileANewEntryIsPendingOnlyEmptiesTheColumns)
@@ -562,7 +624,7 @@ TEST_F(BiodataScreen, ASaveThatFailsAfterTheAllocationLeavesTheFileAsItWas)
         f.txt[0]->setText(QStringLiteral("Changed"));
         f.lbl_Click(13);
         SetStudentFileFaultHook({});
-        EXPECT_TRUE(MessageBoxes::Shown().isEmpty()) << failing;
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"The entry was not saved: disk full"}) << failing;
         EXPECT_EQ(StudentBytes(), before) << failing; // the count went back
         EXPECT_EQ(&Screen(), &f);
         Forms::Unload(&f);
@@ -587,7 +649,7 @@ TEST_F(BiodataScreen, ASaveOfAnExistingRowThatFailsWritesNothing)
             throw RuntimeError("disk full");
     });
     f.lbl_Click(13);
-    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"The entry was not saved: disk full"});
     EXPECT_EQ(StudentBytes(), before);
 }
 
