@@ -130,9 +130,16 @@ void Form::SetMaximized()
 
 void Form::SetBorderless()
 {
-    // Child windows of the frame are always placed without a border; a
-    // top-level window keeps its own frame so that it can be moved and closed.
+    // Child windows of the frame are always placed without a border.
     m_borderless = true;
+    if (m_frameChild || m_sub || (windowFlags() & Qt::FramelessWindowHint))
+        return;
+    // A window without a frame has its whole size inside.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    applyGeometry();
+    if (shown)
+        show();
 }
 
 void Form::ShowForm()

@@ -212,6 +212,20 @@ TEST_F(BiodataScreen, LayoutAtTheReferenceScreen)
     }
 }
 
+TEST_F(BiodataScreen, TheScreenHasNoFrame)
+{
+    // Under a window manager's frame the window would be smaller inside
+    // than its width and height; without one it is its whole size.
+    zib::Screen::SetFrameMargins(QMargins(1, 20, 1, 5));
+    fzibinf1& f = Open();
+    EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(f.size(), QSize(814, 614)); // 12215 x 9206.4 twips
+    EXPECT_TRUE(f.isVisible());
+    // Its File menu is how it closes: Back and Exit.
+    EXPECT_TRUE(f.mnufile[1]->isEnabled());
+    EXPECT_TRUE(f.mnufile[2]->isEnabled());
+}
+
 TEST_F(BiodataScreen, OnAWideScreenTheWindowIsSevenTenthsOfIt)
 {
     zib::Screen::SetSizePixels(QSize(1280, 1024));
