@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QAbstractItemView>
 #include <QMenuBar>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -45,11 +47,17 @@ protected:
                 QString::fromLatin1(r.item.c_str()), NumberText(r.price), QString::number(r.items),
                 QString::number(r.amount), QString::number(r.pocket), QString::number(r.balance)};
     }
-    // Picks row p (from 0) in column k as a user does with the list.
+    // Picks row p (from 0) in column k as a user does: F4 opens the list,
+    // a click on the row picks it.
     static void Pick(fzibinf1& f, int k, int p)
     {
-        f.cmb[k]->setCurrentIndex(p);
-        emit f.cmb[k]->activated(p);
+        QComboBox* c = f.cmb[k];
+        QTest::keyClick(c, Qt::Key_F4);
+        ASSERT_TRUE(c->view()->isVisible()) << "the list did not open";
+        QAbstractItemView* rows = c->view();
+        const QRect row = rows->visualRect(c->model()->index(p, 0));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_FALSE(rows->isVisible()) << "the list did not close";
     }
     static void Type(fzibinf1& f, const QStringList& texts)
     {
@@ -260,9 +268,11 @@ TEST_F(BiodataScreen, TypingATextThatMatchesAnotherRowDoesNotSwitchRows)
     WriteStudent(FileOf(Diary(3)));
     fzibinf1& f = Open();
     Pick(f, 0, 1);
-    f.cmb[5]->lineEdit()->setText(QStringLiteral("3")); // row 3's total items
-    emit f.cmb[5]->lineEdit()->editingFinished();
-    emit f.cmb[5]->lineEdit()->returnPressed();
+    // Row 3's total items, typed and confirmed with Enter.
+    QLineEdit* typing = f.cmb[5]->lineEdit();
+    typing->selectAll();
+    QTest::keyClicks(typing, QStringLiteral("3"));
+    QTest::keyClick(typing, Qt::Key_Return);
     EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("2"));
     EXPECT_EQ(f.cmb[5]->currentText(), QStringLiteral("3"));
     EXPECT_EQ(f.cmb[0]->currentText(), QStringLiteral("2"));
@@ -301,9 +311,9 @@ TEST_F(BiodataScreen, NewEntryWithFourRecordsBecomesRecordFive)
     const auto d = Diary(4);
     WriteStudent(FileOf(d));
     fzibinf1* f = &Open();
-    f->lbl_Click(12);
+    QTest::mouseClick(f->lbl[12], Qt::LeftButton); // NEW
     Type(*f, {"8", "3", "2026", "Pencils", "2.5", "4", "10", "50", "40"});
-    f->lbl_Click(13);
+    QTest::mouseClick(f->lbl[13], Qt::LeftButton); // SAVE
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
 
     const QByteArray file = StudentBytes();
@@ -449,7 +459,7 @@ TEST_F(BiodataScreen, RemoveOnRowTwoOfThree)
     WriteStudent(FileOf(d));
     fzibinf1* f = &Open();
     Pick(*f, 5, 1);
-    f->lbl_Click(14);
+    QTest::mouseClick(f->lbl[14], Qt::LeftButton); // REMOVE
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Removed Successfully"});
     Rec master = d[0];
     master.count = 2;
