@@ -109,6 +109,7 @@ int16_t MessageBoxRoutine(ErrContext& ctx)
     try {
         auto& window = Forms::Show<fcomsav1>();
         window.lbl1->setText(Trim(ctx.Message));
+        window.FitMessage();
     } catch (const RuntimeError&) {
         ctx.Result = static_cast<int16_t>(MsgBox(QStringLiteral("Message Box Routine: Error"), QStringLiteral("ZIBORA")));
         return 0;

@@ -19,6 +19,8 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -381,15 +383,60 @@ TEST_F(Shell, ErrorLogRecordsAfterTheFirstSecondAndTenthReport)
     EXPECT_EQ(log.mid(1350, 150), logRecord(10, "S.No:10:S.No:1:" + QByteArray(5, '\0'), "failure 10"));
     EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
 
-    // A long message is logged cut to 100 characters and shown whole.
+    // A long message is logged cut to 100 characters.
     ctx.Message = QString(130, u'x');
     MessageBoxRoutine(ctx);
-    EXPECT_EQ(window->lbl1->text().size(), 130);
     EXPECT_EQ(readFile(kLog).mid(1500 + 24, 100), QByteArray(100, 'x'));
+}
 
-    // The window closes 3000 ms after it loaded, not after the last message.
-    window->Timer1_Timer();
-    zibtest::ProcessEvents();
+namespace {
+// The box round the pixels of an image that differ from its background.
+QRect inkOf(const QImage& image, QRgb background)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+} // namespace
+
+TEST_F(Shell, TheMessageWindowShowsALongMessageWholeAndClosesOnItsOwnTimer)
+{
+    ErrContext ctx;
+    ctx.Message = QStringLiteral("first");
+    MessageBoxRoutine(ctx);
+    auto* window = Forms::IfLoaded<fcomsav1>();
+    ASSERT_NE(window, nullptr);
+    QTest::qWait(300);
+    const int before = window->Timer1->remainingTime();
+
+    const QString messages[] = {
+        QString(130, u'x'),
+        QStringLiteral("The home screen could not be laid out: a value left the range of whole numbers "
+                       "while the lesson banners were placed on it"),
+    };
+    for (const QString& message : messages) {
+        ctx.Message = message;
+        MessageBoxRoutine(ctx);
+        ASSERT_EQ(Forms::IfLoaded<fcomsav1>(), window);
+        // Every line of it lies inside the label, none cut at an edge, and
+        // the label inside the window.
+        const QImage shot = window->lbl1->grab().toImage();
+        const QRect ink = inkOf(shot, shot.pixel(0, 0));
+        EXPECT_FALSE(ink.isEmpty()) << message.toStdString();
+        EXPECT_TRUE(shot.rect().adjusted(1, 1, -1, -1).contains(ink)) << message.toStdString();
+        EXPECT_TRUE(window->Client()->rect().contains(window->lbl1->geometry())) << message.toStdString();
+    }
+
+    // A second message does not restart the timer...
+    EXPECT_LE(window->Timer1->remainingTime(), before);
+    // ...which closes the window on its own.
+    QElapsedTimer waited;
+    waited.start();
+    while (Forms::IsLoaded<fcomsav1>() && waited.elapsed() < 20000)
+        QTest::qWait(50);
     EXPECT_FALSE(Forms::IsLoaded<fcomsav1>());
 }
 
