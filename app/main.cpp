@@ -12,8 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zibora"));
-    QApplication::setApplicationDisplayName(zib::AppTitle);
+    zib::NameApplication();
 
     // The drive C: always exists: it holds the data folder.
     QDir().mkpath(zib::Drives::Root() + QStringLiteral("/C"));

@@ -44,6 +44,13 @@ void RegisterWindows()
     RegisterAudioBoard(7, MathsAudioPrefix, BuildMathsAudioPath);
 }
 
+void NameApplication()
+{
+    // No display name: the window system would append it to every window's
+    // caption ("ZIBORA: Student BioData — ZIBORA").
+    QGuiApplication::setApplicationName(QStringLiteral("zibora"));
+}
+
 void StartProgram()
 {
     InitAssets();

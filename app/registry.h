@@ -9,5 +9,7 @@ void RegisterWindows();
 // test that shows windows calls it once).
 void InitAssets();
 void StartProgram();
+// Names the program for the system (its data folders follow the name).
+void NameApplication();
 
 } // namespace zib

@@ -510,14 +510,21 @@ int16_t fzibinf1::CopyFormToRecord(int32_t& N, uint8_t Mode, StudentRecord& R)
 
 int16_t fzibinf1::SaveStudentRecord(int32_t& N, uint8_t Mode)
 {
+    // Why the save failed, for the user; what went wrong, not the putting
+    // back, is what they are told.
+    const QString valueDoesNotFit = QStringLiteral("a value does not fit its column");
+    auto failed = [this](const QString& why) {
+        m_saveFailure = why;
+        return int16_t(1);
+    };
     // A save that fails part-way puts the file back as it was: the raised
     // count of a new entry goes back, so no phantom row is left.
     StudentFileSnapshot snapshot;
     if (TakeStudentFileSnapshot(Mode == 0 ? N : 0, snapshot) != 0)
-        return 1;
-    auto fail = [&snapshot] {
+        return failed(StudentFileFailure());
+    auto fail = [&](const QString& why) {
         RestoreStudentFile(snapshot);
-        return int16_t(1);
+        return failed(why);
     };
 
     StudentRecord R;
@@ -526,27 +533,29 @@ int16_t fzibinf1::SaveStudentRecord(int32_t& N, uint8_t Mode)
         // earlier: keep its bytes too.
         StudentRecord master;
         int32_t unused = 0;
-        if (ReadMasterAndAllocate(unused, 0, master) != 0 || master.RecordCount == std::numeric_limits<int32_t>::max())
-            return 1;
+        if (ReadMasterAndAllocate(unused, 0, master) != 0)
+            return failed(StudentFileFailure());
+        if (master.RecordCount == std::numeric_limits<int32_t>::max())
+            return failed(QStringLiteral("the student file holds as many rows as it can"));
         StudentFileSnapshot next;
         if (TakeStudentFileSnapshot(master.RecordCount + 1, next) != 0)
-            return 1;
+            return failed(StudentFileFailure());
         snapshot.EntryNumber = next.EntryNumber;
         snapshot.Entry = next.Entry;
     }
     if (ReadMasterAndAllocate(N, Mode, R) != 0)
-        return fail();
+        return fail(StudentFileFailure());
     if (CopyFormToRecord(N, Mode, R) != 0)
-        return fail();
+        return fail(valueDoesNotFit);
     if (WriteMasterRecord(R) != 0)
-        return fail();
+        return fail(StudentFileFailure());
     if (N != 1) {
         if (Mode == 0 && ReadStudentRecord(N, R) != 0)
-            return fail();
+            return fail(StudentFileFailure());
         if (CopyEntryToRecord(R) != 0)
-            return fail();
+            return fail(valueDoesNotFit);
         if (WriteStudentRecord(N, R) != 0)
-            return fail();
+            return fail(StudentFileFailure());
     }
     return 0;
 }
@@ -576,8 +585,11 @@ void fzibinf1::lbl_Click(int16_t Index)
                 mode = 1;
             else
                 N = Rounded(ToDouble(mark));
-            if (SaveStudentRecord(N, mode) != 0)
+            if (SaveStudentRecord(N, mode) != 0) {
+                // What was typed stays on the screen, to be saved again.
+                MsgBox(QStringLiteral("The entry was not saved: ") + m_saveFailure);
                 return;
+            }
             MsgBox(QStringLiteral("Saved Successfully"));
             reload(N);
             return;
@@ -597,7 +609,9 @@ void fzibinf1::lbl_Click(int16_t Index)
                 MsgBox(QStringLiteral("Removed Successfully"));
                 reload(0);
             } else {
-                reload(0); // show the file as it is
+                // A removal that fails puts the records back: the screen
+                // still shows the file, and keeps what was typed.
+                MsgBox(QStringLiteral("The row was not removed: ") + StudentFileFailure());
             }
         }
     } catch (const RuntimeError&) {

@@ -61,6 +61,7 @@ private:
     bool checkColumns();
     void reload(int32_t selectRow);
     WheelGuard m_wheelGuard;
+    QString m_saveFailure; // why the last save failed
 };
 
 // The screen's layout record, kept for the whole run (load fills it).

@@ -28,6 +28,14 @@ std::function<void(const QString&)>& faultHook()
     return h;
 }
 
+QString& lastFailure()
+{
+    static QString why;
+    return why;
+}
+
+void noteFailure(const RuntimeError& e) { lastFailure() = QString::fromStdString(e.what()); }
+
 void faultPoint(const char* operation)
 {
     if (faultHook())
@@ -35,13 +43,30 @@ void faultPoint(const char* operation)
 }
 
 
-// The native path of the student file (the data folder made when missing).
+// The native path of the student file. Without the data folder no open can
+// succeed: the failure says which part is missing.
+QString nativeOf(const QString& fileName)
+{
+    const QString native = Drives::ToNative(Trim(fileName));
+    if (native.isEmpty())
+        throw RuntimeError("drive C: is not ready");
+    if (!QFileInfo(QFileInfo(native).path()).isDir())
+        throw RuntimeError("there is no data folder C:\\zibora\\dba\\ and it cannot be made");
+    return native;
+}
+
+// The same, with the data folder made when missing.
 QString studentFileNative()
 {
     FileDescriptor fd;
     fd.TableIndex = StudentFile;
     PopFileData(fd);
-    return Drives::ToNative(Trim(fd.FileName));
+    return nativeOf(fd.FileName);
+}
+
+RuntimeError cannotOpen(const QFile& f)
+{
+    return RuntimeError("Cannot open C:\\zibora\\dba\\zibstu1.dat: " + f.errorString().toStdString());
 }
 
 } // namespace
@@ -55,6 +80,7 @@ RecordFile OpenStudentFile()
     fd.TableIndex = StudentFile;
     PopFileData(fd);
     fd.FileNumber = 1;
+    nativeOf(fd.FileName);
     return RecordFile(fd.FileName, fd.RecordLength);
 }
 
@@ -167,7 +193,8 @@ int16_t WriteMasterRecord(StudentRecord& r)
         file.Write(1, EncodeStudentRecord(r));
         file.Close();
         return 0;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
         return 1;
     }
 }
@@ -189,7 +216,8 @@ int16_t ReadMasterAndAllocate(int32_t& recordNumber, uint8_t mode, StudentRecord
         }
         file.Close();
         return 0;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
         return 1;
     }
 }
@@ -202,7 +230,8 @@ int16_t ReadStudentRecord(int32_t& recordNumber, StudentRecord& r)
         r = DecodeStudentRecord(file.Read(recordNumber));
         file.Close();
         return 0;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
         return 1;
     }
 }
@@ -215,7 +244,8 @@ int16_t WriteStudentRecord(int32_t& recordNumber, StudentRecord& r)
         file.Write(recordNumber, EncodeStudentRecord(r));
         file.Close();
         return 0;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
         return 1;
     }
 }
@@ -230,8 +260,8 @@ int16_t RemoveStudentRecord(int32_t& recordNumber)
         RecordBuffer master = file.Read(1);
         const int32_t old = RecordsInUse(master.Int32(F::RecordCount), file.RecordsInFile());
         const int32_t n = recordNumber;
-        if (n < 2 || n > old)
-            return 1; // record 1 and records not in use are never removed
+        if (n < 2 || n > old) // record 1 and records not in use are never removed
+            throw RuntimeError("record " + std::to_string(n) + " is not in use");
         // Records after N move down by one. The count is written last, and
         // the records in use are read first so that a failure half-way puts
         // them back as they were.
@@ -256,7 +286,8 @@ int16_t RemoveStudentRecord(int32_t& recordNumber)
         }
         file.Close();
         return 0;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
         return 1;
     }
 }
@@ -276,16 +307,13 @@ int16_t TakeStudentFileSnapshot(int32_t entryNumber, StudentFileSnapshot& s)
 {
     try {
         s = StudentFileSnapshot{};
-        const QString native = studentFileNative();
-        if (native.isEmpty())
-            throw RuntimeError("Path not found");
-        QFile f(native);
+        QFile f(studentFileNative());
         if (!f.exists()) {
             s.Size = 0;
             return 0;
         }
         if (!f.open(QIODevice::ReadOnly))
-            throw RuntimeError("Cannot open the student file");
+            throw cannotOpen(f);
         s.Size = f.size();
         s.Master = f.read(StudentRecordLength);
         if (entryNumber > 1) {
@@ -298,7 +326,8 @@ int16_t TakeStudentFileSnapshot(int32_t entryNumber, StudentFileSnapshot& s)
             }
         }
         return 0;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
         return 1;
     }
 }
@@ -306,12 +335,9 @@ int16_t TakeStudentFileSnapshot(int32_t entryNumber, StudentFileSnapshot& s)
 int16_t RestoreStudentFile(const StudentFileSnapshot& s)
 {
     try {
-        const QString native = studentFileNative();
-        if (native.isEmpty())
-            throw RuntimeError("Path not found");
-        QFile f(native);
+        QFile f(studentFileNative());
         if (!f.open(QIODevice::ReadWrite))
-            throw RuntimeError("Cannot open the student file");
+            throw cannotOpen(f);
         if (!s.Master.isEmpty() && (!f.seek(0) || f.write(s.Master) != s.Master.size()))
             throw RuntimeError("Write failed");
         if (s.EntryNumber > 1 && !s.Entry.isEmpty()) {
@@ -323,10 +349,13 @@ int16_t RestoreStudentFile(const StudentFileSnapshot& s)
             throw RuntimeError("Resize failed");
         f.close();
         return 0;
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
         return 1;
     }
 }
+
+QString StudentFileFailure() { return lastFailure(); }
 
 QDate Today() { return clock() ? clock()() : QDate::currentDate(); }
 

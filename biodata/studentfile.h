@@ -118,6 +118,10 @@ int16_t TakeStudentFileSnapshot(int32_t entryNumber, StudentFileSnapshot& snapsh
 // Writes the kept bytes back and cuts the file to its former length.
 int16_t RestoreStudentFile(const StudentFileSnapshot& snapshot);
 
+// Why the last operation that returned 1 failed, in words a user can act
+// on ("drive C: is not ready", "Cannot open ...: Permission denied").
+QString StudentFileFailure();
+
 // Today's date. The system clock, unless a test sets its own (an empty
 // function gives the system clock back).
 QDate Today();

@@ -18,6 +18,7 @@ struct Registry {
     std::map<QString, std::function<void()>> openers;
     std::function<void()> end;
     bool endWhenNoneLoaded = false;
+    bool endCheckPending = false;
 };
 Registry& reg()
 {
@@ -56,9 +57,27 @@ void Form::applyGeometry()
     const int h = std::max(1, static_cast<int>(std::lround(TwipsToPixels(m_height))));
     const int x = static_cast<int>(std::lround(TwipsToPixels(m_left)));
     const int y = static_cast<int>(std::lround(TwipsToPixels(m_top)));
-    QWidget* outer = m_sub ? static_cast<QWidget*>(m_sub.data()) : this;
-    outer->resize(w, h);
-    outer->move(x, y);
+    if (m_sub) {
+        m_sub->resize(w, h);
+        m_sub->move(x, y);
+        return;
+    }
+    // A window's width and height include its frame (title bar and borders)
+    // and it is placed by its frame's corner; Qt sizes the part inside.
+    m_frame = Screen::FrameMargins(this);
+    resize(QSize(w, h).shrunkBy(m_frame).expandedTo(QSize(1, 1)));
+    move(x, y);
+}
+
+bool Form::event(QEvent* e)
+{
+    // A window manager frames a window only once it shows: a window sized
+    // before that is sized again when its frame turns out other than the one
+    // it was sized with. A window the user maximised is the manager's.
+    if (e->type() == QEvent::Move && isWindow() && !m_sub && !m_maximized && windowState() == Qt::WindowNoState
+        && Screen::FrameMargins(this) != m_frame)
+        applyGeometry();
+    return QMainWindow::event(e);
 }
 
 namespace {
@@ -102,8 +121,7 @@ void Form::SetMaximized()
     } else if (!m_frameChild) {
         // Without a window manager a maximised window keeps its old size, so
         // give it the available screen first.
-        const QSize avail = Screen::AvailablePixels();
-        resize(avail);
+        resize(Screen::AvailablePixels().shrunkBy(Screen::FrameMargins(this)));
         move(0, 0);
         setWindowState(windowState() | Qt::WindowMaximized);
     }
@@ -112,9 +130,16 @@ void Form::SetMaximized()
 
 void Form::SetBorderless()
 {
-    // Child windows of the frame are always placed without a border; a
-    // top-level window keeps its own frame so that it can be moved and closed.
+    // Child windows of the frame are always placed without a border.
     m_borderless = true;
+    if (m_frameChild || m_sub || (windowFlags() & Qt::FramelessWindowHint))
+        return;
+    // A window without a frame has its whole size inside.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    applyGeometry();
+    if (shown)
+        show();
 }
 
 void Form::ShowForm()
@@ -223,9 +248,47 @@ void Forms::Unload(Form* form)
         sub->deleteLater();
     }
     form->deleteLater();
-    // As the old runtime did, the program ends when its last window goes.
-    if (reg().loaded.isEmpty() && reg().endWhenNoneLoaded)
-        EndProgram();
+    if (reg().endWhenNoneLoaded)
+        scheduleEndCheck();
+}
+
+// Looked at once the handler that unloaded a window has finished: a window
+// that closes and opens again in one handler (a reload) leaves one showing.
+void Forms::scheduleEndCheck()
+{
+    if (reg().endCheckPending)
+        return;
+    reg().endCheckPending = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            endIfNoWindowShows();
+            reg().endCheckPending = false;
+        },
+        Qt::QueuedConnection);
+}
+
+// When no loaded window is visible, hidden windows (the media window, a
+// window loaded hidden by a read of one of its controls) would keep the
+// program running with nothing on screen: they are unloaded, last loaded
+// first, and the program ends.
+void Forms::endIfNoWindowShows()
+{
+    if (!reg().endWhenNoneLoaded)
+        return;
+    for (Form* f : reg().loaded) {
+        if (f->isVisible())
+            return;
+    }
+    // A modal box still open (with no window behind it) ends first.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        QObject::connect(modal, &QObject::destroyed, QCoreApplication::instance(), [] { scheduleEndCheck(); });
+        return;
+    }
+    const auto loaded = reg().loaded;
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        Unload(*it);
+    EndProgram();
 }
 
 QList<Form*> Forms::Loaded() { return reg().loaded; }

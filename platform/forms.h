@@ -67,6 +67,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     void SetClient(QWidget* client);
 
 private:
@@ -80,6 +81,7 @@ private:
     QWidget* m_client = nullptr;
     QPointer<QMdiSubWindow> m_sub;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    QMargins m_frame; // the frame the window was last sized with
     ScaleMode m_scale = ScaleMode::Twips;
 };
 
@@ -132,8 +134,9 @@ public:
     // Ends the program at once (no window is unloaded). Tests replace it.
     static void EndProgram();
     static void SetEndProgram(std::function<void()> end);
-    // The program ends when its last loaded window unloads (the program
-    // turns this on; tests load and unload windows freely).
+    // The program ends when its last visible window closes: the windows
+    // still loaded, hidden ones too, are unloaded first (the program turns
+    // this on; tests load and unload windows freely).
     static void SetEndWhenAllUnloaded(bool on);
 
     // Unloads everything and forgets registrations (tests).
@@ -142,6 +145,8 @@ public:
 private:
     friend class Form;
     static void forget(Form* form);
+    static void scheduleEndCheck();
+    static void endIfNoWindowShows();
     static Form* find(std::type_index key);
     static void load(std::type_index key, Form* form);
 };

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 namespace zib {
 
@@ -10,6 +12,17 @@ QSize& fixedSize()
 {
     static QSize size;
     return size;
+}
+std::optional<QMargins>& fixedMargins()
+{
+    static std::optional<QMargins> margins;
+    return margins;
+}
+
+QMargins& lastFrameSeen()
+{
+    static QMargins margins;
+    return margins;
 }
 } // namespace
 
@@ -35,5 +48,23 @@ float Screen::WidthTwips() { return static_cast<float>(double(SizePixels().width
 float Screen::HeightTwips() { return static_cast<float>(double(SizePixels().height()) * TwipsPerPixel); }
 
 void Screen::SetSizePixels(const QSize& pixels) { fixedSize() = pixels; }
+
+QMargins Screen::FrameMargins(const QWidget* window)
+{
+    if (!window || !window->isWindow() || (window->windowFlags() & Qt::FramelessWindowHint))
+        return {};
+    if (fixedMargins())
+        return *fixedMargins();
+    if (const QWindow* handle = window->windowHandle(); handle && handle->isVisible()) {
+        const QMargins own = handle->frameMargins();
+        if (!own.isNull()) {
+            lastFrameSeen() = own;
+            return own;
+        }
+    }
+    return lastFrameSeen();
+}
+
+void Screen::SetFrameMargins(std::optional<QMargins> margins) { fixedMargins() = margins; }
 
 } // namespace zib

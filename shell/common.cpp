@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace zib {
 
@@ -108,6 +109,7 @@ int16_t MessageBoxRoutine(ErrContext& ctx)
     try {
         auto& window = Forms::Show<fcomsav1>();
         window.lbl1->setText(Trim(ctx.Message));
+        window.FitMessage();
     } catch (const RuntimeError&) {
         ctx.Result = static_cast<int16_t>(MsgBox(QStringLiteral("Message Box Routine: Error"), QStringLiteral("ZIBORA")));
         return 0;
@@ -125,20 +127,19 @@ int16_t ErrorReport(ErrContext& ctx)
         fd.FileNumber = 1;
         RecordFile file(fd.FileName, fd.RecordLength);
 
-        // A log that cannot hold its own header, or whose count does not fit
-        // the records it holds, is damaged: report it and leave it alone
-        // rather than write far beyond its end.
-        const int64_t bytes = file.SizeBytes();
-        if (bytes > 0 && bytes < fd.RecordLength)
-            throw RuntimeError("The error log is shorter than a record");
-        const int64_t held = file.RecordsInFile();
+        // Record 1 takes the new count before the report is written, so a
+        // write that failed (a full disk) leaves a count beyond the records
+        // held. Such a count reads as the number of whole records held: the
+        // report goes after the last whole one and the count is set to
+        // match, and logging resumes once there is room.
+        const int64_t whole = file.SizeBytes() / fd.RecordLength;
         RecordBuffer r = file.Read(1);
-        const int32_t count = r.Int32(kCountAt);
-        int64_t n = count == 0 ? 1 : int64_t(count) + 1;
+        const int64_t count = std::min<int64_t>(r.Int32(kCountAt), whole);
+        const int64_t n = count == 0 ? 1 : count + 1;
         if (n > INT32_MAX)
             throw RuntimeError("Overflow: error log count");
-        if (n < 1 || n > held + 1)
-            throw RuntimeError("The error log's count does not match its records");
+        if (n < 1)
+            throw RuntimeError("The error log's count is negative");
 
         r.SetInt32(kCountAt, static_cast<int32_t>(n));
         file.Write(1, r);

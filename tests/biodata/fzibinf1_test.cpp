@@ -14,7 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QAbstractItemView>
 #include <QMenuBar>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zib;
@@ -44,11 +47,17 @@ protected:
                 QString::fromLatin1(r.item.c_str()), NumberText(r.price), QString::number(r.items),
                 QString::number(r.amount), QString::number(r.pocket), QString::number(r.balance)};
     }
-    // Picks row p (from 0) in column k as a user does with the list.
+    // Picks row p (from 0) in column k as a user does: F4 opens the list,
+    // a click on the row picks it.
     static void Pick(fzibinf1& f, int k, int p)
     {
-        f.cmb[k]->setCurrentIndex(p);
-        emit f.cmb[k]->activated(p);
+        QComboBox* c = f.cmb[k];
+        QTest::keyClick(c, Qt::Key_F4);
+        ASSERT_TRUE(c->view()->isVisible()) << "the list did not open";
+        QAbstractItemView* rows = c->view();
+        const QRect row = rows->visualRect(c->model()->index(p, 0));
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_FALSE(rows->isVisible()) << "the list did not close";
     }
     static void Type(fzibinf1& f, const QStringList& texts)
     {
@@ -211,6 +220,20 @@ TEST_F(BiodataScreen, LayoutAtTheReferenceScreen)
     }
 }
 
+TEST_F(BiodataScreen, TheScreenHasNoFrame)
+{
+    // Under a window manager's frame the window would be smaller inside
+    // than its width and height; without one it is its whole size.
+    zib::Screen::SetFrameMargins(QMargins(1, 20, 1, 5));
+    fzibinf1& f = Open();
+    EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(f.size(), QSize(814, 614)); // 12215 x 9206.4 twips
+    EXPECT_TRUE(f.isVisible());
+    // Its File menu is how it closes: Back and Exit.
+    EXPECT_TRUE(f.mnufile[1]->isEnabled());
+    EXPECT_TRUE(f.mnufile[2]->isEnabled());
+}
+
 TEST_F(BiodataScreen, OnAWideScreenTheWindowIsSevenTenthsOfIt)
 {
     zib::Screen::SetSizePixels(QSize(1280, 1024));
@@ -245,9 +268,11 @@ TEST_F(BiodataScreen, TypingATextThatMatchesAnotherRowDoesNotSwitchRows)
     WriteStudent(FileOf(Diary(3)));
     fzibinf1& f = Open();
     Pick(f, 0, 1);
-    f.cmb[5]->lineEdit()->setText(QStringLiteral("3")); // row 3's total items
-    emit f.cmb[5]->lineEdit()->editingFinished();
-    emit f.cmb[5]->lineEdit()->returnPressed();
+    // Row 3's total items, typed and confirmed with Enter.
+    QLineEdit* typing = f.cmb[5]->lineEdit();
+    typing->selectAll();
+    QTest::keyClicks(typing, QStringLiteral("3"));
+    QTest::keyClick(typing, Qt::Key_Return);
     EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("2"));
     EXPECT_EQ(f.cmb[5]->currentText(), QStringLiteral("3"));
     EXPECT_EQ(f.cmb[0]->currentText(), QStringLiteral("2"));
@@ -286,9 +311,9 @@ TEST_F(BiodataScreen, NewEntryWithFourRecordsBecomesRecordFive)
     const auto d = Diary(4);
     WriteStudent(FileOf(d));
     fzibinf1* f = &Open();
-    f->lbl_Click(12);
+    QTest::mouseClick(f->lbl[12], Qt::LeftButton); // NEW
     Type(*f, {"8", "3", "2026", "Pencils", "2.5", "4", "10", "50", "40"});
-    f->lbl_Click(13);
+    QTest::mouseClick(f->lbl[13], Qt::LeftButton); // SAVE
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
 
     const QByteArray file = StudentBytes();
@@ -434,7 +459,7 @@ TEST_F(BiodataScreen, RemoveOnRowTwoOfThree)
     WriteStudent(FileOf(d));
     fzibinf1* f = &Open();
     Pick(*f, 5, 1);
-    f->lbl_Click(14);
+    QTest::mouseClick(f->lbl[14], Qt::LeftButton); // REMOVE
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Removed Successfully"});
     Rec master = d[0];
     master.count = 2;
@@ -475,8 +500,69 @@ TEST_F(BiodataScreen, ARemoveThatFailsHalfWayLeavesTheFileAsItWas)
     });
     f.lbl_Click(14);
     EXPECT_EQ(StudentBytes(), before);
-    EXPECT_FALSE(MessageBoxes::ShownTexts().contains(QStringLiteral("Removed Successfully")));
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"The row was not removed: disk full"});
     EXPECT_EQ(f.cmb[0]->count(), 4); // the screen shows the file as it is
+}
+
+TEST_F(BiodataScreen, ASaveOrRemoveThatFailsOnTheFileSaysSoAndKeepsTheScreen)
+{
+    const QString file = StudentNative();
+    const QString folder = QFileInfo(file).path();
+    const struct {
+        const char* what;
+        std::function<void()> breakIt;
+        QString why;
+    } cases[] = {
+        {"data folder a plain file",
+         [&] {
+             QDir(folder).removeRecursively();
+             MakeFile(QStringLiteral("C:\\zibora\\dba"), "x");
+         },
+         QStringLiteral("there is no data folder C:\\zibora\\dba\\ and it cannot be made")},
+        {"drive C: gone", [] { QDir(zibtest::DriveRoot() + QStringLiteral("/C")).removeRecursively(); },
+         QStringLiteral("drive C: is not ready")},
+        {"student file a folder",
+         [&] {
+             QFile::remove(file);
+             QDir().mkpath(file);
+         },
+         QStringLiteral("Cannot open C:\\zibora\\dba\\zibstu1.dat")},
+        {"disk full",
+         [] {
+             SetStudentFileFaultHook([](const QString& op) {
+                 if (op.startsWith(QStringLiteral("Write")) || op.startsWith(QStringLiteral("Remove")))
+                     throw RuntimeError("the disk is full");
+             });
+         },
+         QStringLiteral("the disk is full")},
+    };
+    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    for (const auto& c : cases) {
+        for (bool remove : {false, true}) {
+            SetStudentFileFaultHook({});
+            QDir().mkpath(zibtest::DriveRoot() + QStringLiteral("/C"));
+            QDir(zibtest::Native(QStringLiteral("C:\\zibora"))).removeRecursively();
+            WriteStudent(FileOf(Diary(3)));
+            MessageBoxes::ClearShown();
+            fzibinf1& f = Open();
+            Pick(f, 0, 1); // row 2
+            Type(f, typed);
+            c.breakIt();
+            f.lbl_Click(remove ? 14 : 13);
+            ASSERT_EQ(MessageBoxes::ShownTexts().size(), 1) << c.what;
+            const QString shown = MessageBoxes::ShownTexts().first();
+            const QString prefix = remove ? QStringLiteral("The row was not removed: ")
+                                          : QStringLiteral("The entry was not saved: ");
+            EXPECT_TRUE(shown.startsWith(prefix + c.why)) << c.what << ": " << shown.toStdString();
+            EXPECT_EQ(MessageBoxes::Shown().first().title, AppTitle);
+            // Nothing typed is lost.
+            EXPECT_EQ(&Screen(), &f) << c.what;
+            EXPECT_EQ(Columns(f), typed) << c.what;
+            EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("2")) << c.what;
+            Forms::Unload(&f);
+            zibtest::ProcessEvents();
+        }
+    }
 }
 
 TEST_F(BiodataScreen, RemoveWhileANewEntryIsPendingOnlyEmptiesTheColumns)
@@ -562,7 +648,7 @@ TEST_F(BiodataScreen, ASaveThatFailsAfterTheAllocationLeavesTheFileAsItWas)
         f.txt[0]->setText(QStringLiteral("Changed"));
         f.lbl_Click(13);
         SetStudentFileFaultHook({});
-        EXPECT_TRUE(MessageBoxes::Shown().isEmpty()) << failing;
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"The entry was not saved: disk full"}) << failing;
         EXPECT_EQ(StudentBytes(), before) << failing; // the count went back
         EXPECT_EQ(&Screen(), &f);
         Forms::Unload(&f);
@@ -587,7 +673,7 @@ TEST_F(BiodataScreen, ASaveOfAnExistingRowThatFailsWritesNothing)
             throw RuntimeError("disk full");
     });
     f.lbl_Click(13);
-    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"The entry was not saved: disk full"});
     EXPECT_EQ(StudentBytes(), before);
 }
 

@@ -41,6 +41,7 @@ void Clean::SetUp()
     zib::MessageBoxes::UseDialogs(false);
     zib::MessageBoxes::ClearShown();
     zib::Screen::SetSizePixels(QSize(1024, 768));
+    zib::Screen::SetFrameMargins(std::nullopt);
     QDir(DriveRoot()).removeRecursively();
     QDir().mkpath(DriveRoot() + QStringLiteral("/C"));
     zib::Drives::SetRoot(DriveRoot());

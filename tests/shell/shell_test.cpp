@@ -8,14 +8,19 @@
 #include "platform/messagebox.h"
 #include "platform/recordfile.h"
 #include "platform/screen.h"
+#include "app/registry.h"
 #include "shell/common.h"
+#include "shell/f1207vid.h"
 #include "shell/fcomsav1.h"
 #include "shell/fzibhom1.h"
 #include "shell/fzibsta1.h"
 #include "shell/mdizib.h"
 #include "tests/common/testenv.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -378,15 +383,60 @@ TEST_F(Shell, ErrorLogRecordsAfterTheFirstSecondAndTenthReport)
     EXPECT_EQ(log.mid(1350, 150), logRecord(10, "S.No:10:S.No:1:" + QByteArray(5, '\0'), "failure 10"));
     EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
 
-    // A long message is logged cut to 100 characters and shown whole.
+    // A long message is logged cut to 100 characters.
     ctx.Message = QString(130, u'x');
     MessageBoxRoutine(ctx);
-    EXPECT_EQ(window->lbl1->text().size(), 130);
     EXPECT_EQ(readFile(kLog).mid(1500 + 24, 100), QByteArray(100, 'x'));
+}
 
-    // The window closes 3000 ms after it loaded, not after the last message.
-    window->Timer1_Timer();
-    zibtest::ProcessEvents();
+namespace {
+// The box round the pixels of an image that differ from its background.
+QRect inkOf(const QImage& image, QRgb background)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+} // namespace
+
+TEST_F(Shell, TheMessageWindowShowsALongMessageWholeAndClosesOnItsOwnTimer)
+{
+    ErrContext ctx;
+    ctx.Message = QStringLiteral("first");
+    MessageBoxRoutine(ctx);
+    auto* window = Forms::IfLoaded<fcomsav1>();
+    ASSERT_NE(window, nullptr);
+    QTest::qWait(300);
+    const int before = window->Timer1->remainingTime();
+
+    const QString messages[] = {
+        QString(130, u'x'),
+        QStringLiteral("The home screen could not be laid out: a value left the range of whole numbers "
+                       "while the lesson banners were placed on it"),
+    };
+    for (const QString& message : messages) {
+        ctx.Message = message;
+        MessageBoxRoutine(ctx);
+        ASSERT_EQ(Forms::IfLoaded<fcomsav1>(), window);
+        // Every line of it lies inside the label, none cut at an edge, and
+        // the label inside the window.
+        const QImage shot = window->lbl1->grab().toImage();
+        const QRect ink = inkOf(shot, shot.pixel(0, 0));
+        EXPECT_FALSE(ink.isEmpty()) << message.toStdString();
+        EXPECT_TRUE(shot.rect().adjusted(1, 1, -1, -1).contains(ink)) << message.toStdString();
+        EXPECT_TRUE(window->Client()->rect().contains(window->lbl1->geometry())) << message.toStdString();
+    }
+
+    // A second message does not restart the timer...
+    EXPECT_LE(window->Timer1->remainingTime(), before);
+    // ...which closes the window on its own.
+    QElapsedTimer waited;
+    waited.start();
+    while (Forms::IsLoaded<fcomsav1>() && waited.elapsed() < 20000)
+        QTest::qWait(50);
     EXPECT_FALSE(Forms::IsLoaded<fcomsav1>());
 }
 
@@ -406,15 +456,9 @@ TEST_F(Shell, ErrorLogFailuresLeaveEverythingAsItWas)
     QFile::remove(Native("C:\\zibora"));
     QDir().mkpath(Native("C:\\zibora\\dba"));
 
-    // Damaged logs: shorter than a record, a count at the end of the 32-bit
-    // range, a count that points far beyond the records held.
-    const QByteArray damaged[] = {
-        QByteArray(40, 'x'),
-        logRecord(INT32_MAX, "S.No:1:", "m"),
-        logRecord(1000000, "S.No:1:", "m"),
-        logRecord(-3, "S.No:1:", "m"),
-    };
-    for (const QByteArray& bytes : damaged) {
+    // A damaged log whose count is negative is left alone.
+    {
+        const QByteArray bytes = logRecord(-3, "S.No:1:", "m");
         QFile f(Native(kLog));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
@@ -433,6 +477,84 @@ TEST_F(Shell, ErrorLogFailuresLeaveEverythingAsItWas)
     ErrContext c;
     EXPECT_EQ(ErrorReport(c), 1);
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"ErrorReportNotResponding"});
+}
+
+TEST_F(Shell, ErrorLogResumesAfterAWriteThatFailed)
+{
+    // A full disk: record 1 took the new count N, the write of record N
+    // failed (or stopped part-way). The next report takes record N.
+    const QByteArray s1 = "S.No:1:" + QByteArray(13, '\0');
+    const QByteArray s2 = "S.No:2:S.No:1:" + QByteArray(6, '\0');
+    const QByteArray s3 = "S.No:3:S.No:1:" + QByteArray(6, '\0');
+    const QByteArray two = logRecord(3, s1, "one") + logRecord(2, s2, "two");
+    const struct {
+        const char* what;
+        QByteArray before, after;
+    } cases[] = {
+        {"record 3 missing", two, logRecord(3, s1, "one") + logRecord(2, s2, "two") + logRecord(3, s3, "next")},
+        {"record 3 cut short", two + QByteArray(70, 'z'),
+         logRecord(3, s1, "one") + logRecord(2, s2, "two") + logRecord(3, s3, "next")},
+        {"first report cut short", QByteArray(40, 'x'), logRecord(1, "S.No:1:" + QByteArray(13, 'x'), "next")},
+        {"count far beyond", logRecord(1000000, s1, "one"), logRecord(2, s1, "one") + logRecord(2, s2, "next")},
+        {"count at the 32-bit end", logRecord(INT32_MAX, s1, "one"),
+         logRecord(2, s1, "one") + logRecord(2, s2, "next")},
+    };
+    QDir().mkpath(Native("C:\\zibora\\dba"));
+    for (const auto& c : cases) {
+        QFile f(Native(kLog));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.before);
+        f.close();
+        MessageBoxes::ClearShown();
+        ErrContext ctx;
+        ctx.Message = QStringLiteral("next");
+        EXPECT_EQ(ErrorReport(ctx), 0) << c.what;
+        EXPECT_TRUE(MessageBoxes::Shown().isEmpty()) << c.what;
+        EXPECT_EQ(readFile(kLog), c.after) << c.what;
+    }
+}
+
+TEST_F(Shell, AWindowsSizeIncludesItsFrame)
+{
+    // A window manager's frame: borders of 1, a title bar of 20, 5 below.
+    const QMargins frame(1, 20, 1, 5);
+    Screen::SetFrameMargins(frame);
+
+    // The frame window takes the usable screen, 15345 x 11508 twips
+    // (1023 x 767 pixels), frame and all.
+    auto& mdi = Forms::Get<MDIzib>();
+    EXPECT_EQ(mdi.size(), QSize(1023 - 2, 767 - 25));
+    EXPECT_EQ(mdi.Height(), 11508); // reads back as set
+
+    // A maximised window (a board) leaves room for its frame too.
+    auto& board = Forms::Get<BoardA>();
+    board.SetMaximized();
+    EXPECT_EQ(board.size(), QSize(1024 - 2, 768 - 25));
+
+    // A frameless window has nothing to leave room for.
+    auto& message = Forms::Get<fcomsav1>();
+    EXPECT_EQ(message.size(), QSize(614, 128)); // 9207 x 1918 twips
+
+    // The window manager frames a window once it shows: a window sized
+    // before that is sized again when its frame becomes known.
+    Screen::SetFrameMargins(QMargins());
+    auto& other = Forms::Show<BoardB>();
+    other.SetWidth(6000);
+    other.SetHeight(4500);
+    ASSERT_EQ(other.size(), QSize(400, 300));
+    Screen::SetFrameMargins(frame);
+    QMoveEvent framed(other.pos(), other.pos());
+    QCoreApplication::sendEvent(&other, &framed);
+    EXPECT_EQ(other.size(), QSize(398, 275));
+}
+
+TEST_F(Shell, AWindowsTitleIsItsCaptionAlone)
+{
+    // The window system appends an application display name, once one is
+    // set, to every window's caption; unset, it reads as the plain name.
+    NameApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("zibora"));
 }
 
 TEST_F(Shell, ClosingTheFrameUnloadsItsChildWindowsFirst)
@@ -460,7 +582,50 @@ TEST_F(Shell, TheProgramEndsWhenItsLastWindowGoes)
     frame.close(); // the frame's title bar: the board stays, so does the program
     zibtest::ProcessEvents();
     EXPECT_EQ(zibtest::EndRequests(), 0);
+    // A board's Clear reads the home screen's drive: with the frame gone that
+    // loads the home screen hidden. A letter sound loads the media window
+    // hidden. Neither keeps the program alive once the board closes.
+    Forms::Get<fzibhom1>();
+    Forms::Get<f1207vid>();
+    ASSERT_FALSE(Forms::IfLoaded<fzibhom1>()->isVisible());
     Forms::IfLoaded<BoardA>()->close();
+    zibtest::ProcessEvents();
+    EXPECT_EQ(zibtest::EndRequests(), 1);
+    EXPECT_TRUE(Forms::Loaded().isEmpty()); // the hidden ones were unloaded too
+}
+
+namespace {
+// A window that closes and opens again in one handler, as the biodata
+// screen's SAVE does.
+class Reopening : public Form {
+public:
+    Reopening() : Form(QStringLiteral("Reopening")) {}
+    void Reopen()
+    {
+        Forms::Unload(this);
+        Forms::Show<Reopening>();
+    }
+};
+} // namespace
+
+TEST_F(Shell, TheProgramGoesOnWhileAWindowOrABoxIsShowing)
+{
+    Forms::SetEndWhenAllUnloaded(true);
+    Forms::Show<Reopening>().Reopen();
+    zibtest::ProcessEvents();
+    EXPECT_EQ(zibtest::EndRequests(), 0);
+    ASSERT_TRUE(Forms::IsLoaded<Reopening>());
+    EXPECT_TRUE(Forms::IfLoaded<Reopening>()->isVisible());
+
+    // The last window closes while a modal box is open: the program ends
+    // once the box has gone.
+    auto* box = new QDialog;
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    Forms::IfLoaded<Reopening>()->close();
+    zibtest::ProcessEvents();
+    EXPECT_EQ(zibtest::EndRequests(), 0);
+    delete box;
     zibtest::ProcessEvents();
     EXPECT_EQ(zibtest::EndRequests(), 1);
 }
