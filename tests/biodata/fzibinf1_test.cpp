@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
@@ -811,14 +812,21 @@ TEST_F(BiodataScreen, BackClosesTheScreenAndExitEndsTheProgram)
     EXPECT_EQ(zibtest::EndRequests(), 1);
 }
 
-TEST_F(BiodataScreen, TheDisabledMenusDoNothing)
+TEST_F(BiodataScreen, TheDisabledMenusCannotBeOpenedOrClicked)
 {
     const QByteArray before = FileOf(Diary(2));
     WriteStudent(before);
     fzibinf1& f = Open();
-    f.mnubio[1]->trigger();
-    f.mnubio[2]->trigger();
-    f.mnuref->trigger();
+    f.show();
+    QMenuBar* bar = f.menuBar();
+    for (QAction* a : {f.mnubio1->menuAction(), f.mnuref}) {
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        const QRect r = bar->actionGeometry(a);
+        ASSERT_TRUE(r.isValid()) << a->text().toStdString();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+        zibtest::ProcessEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << a->text().toStdString();
+    }
     EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("1"));
     EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
     EXPECT_EQ(StudentBytes(), before);
