@@ -1,6 +1,6 @@
 #include "app/registry.h"
 
-#include "biodata/fzibinf1.h"
+#include "biodata/biodata_screen.h"
 #include "numbers/numbers_board.h"
 #include "board/englishaudio.h"
 #include "board/capitals_board.h"
@@ -8,9 +8,9 @@
 #include "hindi/consonants_board.h"
 #include "hindi/vowels_board.h"
 #include "platform/forms.h"
-#include "shell/fzibsta1.h"
+#include "shell/start_screen.h"
 #include "shell/letteraudio.h"
-#include "shell/mdizib.h"
+#include "shell/frame_window.h"
 #include "telugu/vowels_board.h"
 #include "telugu/consonants_board.h"
 

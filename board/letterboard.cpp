@@ -2,7 +2,7 @@
 
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 #include "shell/letteraudio.h"
 
 #include <QMenuBar>

@@ -6,7 +6,7 @@
 #include "platform/recordfile.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/fcomsav1.h"
+#include "shell/message_window.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "platform/messagebox.h"
 #include "platform/runtime.h"
 #include "shell/common.h"
-#include "shell/m1207vid.h"
+#include "shell/media_playback.h"
 
 #include <exception>
 #include <map>

@@ -3,7 +3,7 @@
 // byte, without the program's own record code: the tests compare the files
 // the program writes with these.
 
-#include "biodata/studentfile.h"
+#include "biodata/student_file.h"
 #include "tests/common/testenv.h"
 
 #include <QByteArray>

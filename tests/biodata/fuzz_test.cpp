@@ -3,8 +3,8 @@
 // operation must end (no hang, no crash; the sanitizer build reports any
 // memory or undefined-behaviour fault), and none may lose a record in use.
 
-#include "biodata/fzibinf1.h"
-#include "biodata/studentfile.h"
+#include "biodata/biodata_screen.h"
+#include "biodata/student_file.h"
 #include "platform/runtime.h"
 #include "tests/biodata/fixtures.h"
 

@@ -9,7 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "app/registry.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 #include "tests/common/testenv.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 #include "tests/common/penrecorder.h"
 #include "tests/common/testenv.h"
 

@@ -9,7 +9,7 @@
 #include "numbers/numbers_board.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 #include "tests/common/penrecorder.h"
 #include "tests/common/testenv.h"
 

@@ -6,7 +6,7 @@
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
 #include "platform/runtime.h"
-#include "shell/f1207vid.h"
+#include "shell/media_window.h"
 #include "shell/letteraudio.h"
 #include "tests/shell/media_support.h"
 

@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/screen.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 #include "tests/common/testenv.h"
 
 #include <QImage>

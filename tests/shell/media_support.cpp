@@ -1,7 +1,7 @@
 #include "tests/shell/media_support.h"
 
 #include "platform/mediaplayer.h"
-#include "shell/f1207vid.h"
+#include "shell/media_window.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -8,10 +8,10 @@
 #include "platform/messagebox.h"
 #include "platform/recordfile.h"
 #include "shell/common.h"
-#include "shell/f1207vid.h"
-#include "shell/fcomsav1.h"
+#include "shell/media_window.h"
+#include "shell/message_window.h"
 #include "shell/letteraudio.h"
-#include "shell/m1207vid.h"
+#include "shell/media_playback.h"
 #include "tests/shell/media_support.h"
 
 #include <QCoreApplication>

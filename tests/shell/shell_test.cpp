@@ -10,11 +10,11 @@
 #include "platform/screen.h"
 #include "app/registry.h"
 #include "shell/common.h"
-#include "shell/f1207vid.h"
-#include "shell/fcomsav1.h"
-#include "shell/fzibhom1.h"
-#include "shell/fzibsta1.h"
-#include "shell/mdizib.h"
+#include "shell/media_window.h"
+#include "shell/message_window.h"
+#include "shell/home_screen.h"
+#include "shell/start_screen.h"
+#include "shell/frame_window.h"
 #include "tests/common/testenv.h"
 
 #include <QDialog>

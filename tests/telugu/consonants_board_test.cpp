@@ -5,7 +5,7 @@
 #include "app/registry.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 #include "telugu/consonants_board.h"
 #include "tests/common/testenv.h"
 

@@ -5,7 +5,7 @@
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 #include "telugu/vowel_tiles.h"
 #include "telugu/vowels_board.h"
 #include "telugu/vowels_intro.h"

@@ -1,6 +1,6 @@
 // The biodata screen and the pocket-money diary.
 
-#include "biodata/fzibinf1.h"
+#include "biodata/biodata_screen.h"
 
 #include <QCoreApplication>
 #include <QWheelEvent>
@@ -8,7 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "app/registry.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 #include "tests/biodata/fixtures.h"
 
 #include <QDir>

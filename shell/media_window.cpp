@@ -1,9 +1,9 @@
-#include "shell/f1207vid.h"
+#include "shell/media_window.h"
 
 #include "platform/messagebox.h"
 #include "platform/runtime.h"
 #include "shell/common.h"
-#include "shell/m1207vid.h"
+#include "shell/media_playback.h"
 
 #include <QMenuBar>
 #include <exception>

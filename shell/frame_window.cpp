@@ -1,4 +1,4 @@
-#include "shell/mdizib.h"
+#include "shell/frame_window.h"
 
 #include "platform/runtime.h"
 #include "shell/common.h"

@@ -1,9 +1,9 @@
-#include "shell/fzibsta1.h"
+#include "shell/start_screen.h"
 
 #include "platform/drives.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 
 #include <QMouseEvent>
 #include <cmath>

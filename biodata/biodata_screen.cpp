@@ -1,4 +1,4 @@
-#include "biodata/fzibinf1.h"
+#include "biodata/biodata_screen.h"
 
 #include "platform/drives.h"
 #include "platform/messagebox.h"

@@ -1,6 +1,6 @@
 // The student file, its record format and its operations.
 
-#include "biodata/studentfile.h"
+#include "biodata/student_file.h"
 #include "platform/runtime.h"
 #include "tests/biodata/fixtures.h"
 

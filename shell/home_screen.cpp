@@ -1,8 +1,8 @@
-#include "shell/fzibhom1.h"
+#include "shell/home_screen.h"
 
 #include "platform/messagebox.h"
 #include "platform/runtime.h"
-#include "shell/fzibsta1.h"
+#include "shell/start_screen.h"
 
 namespace zib {
 

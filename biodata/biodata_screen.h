@@ -5,7 +5,7 @@
 // drop-down columns with the totals of four of them. NEW starts an entry,
 // SAVE saves the biodata and the row, REMOVE removes the row.
 
-#include "biodata/studentfile.h"
+#include "biodata/student_file.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "shell/common.h"

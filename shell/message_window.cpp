@@ -1,4 +1,4 @@
-#include "shell/fcomsav1.h"
+#include "shell/message_window.h"
 
 #include "platform/screen.h"
 #include "shell/common.h"

@@ -1,4 +1,4 @@
-#include "biodata/studentfile.h"
+#include "biodata/student_file.h"
 
 #include "platform/drives.h"
 #include "platform/runtime.h"

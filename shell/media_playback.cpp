@@ -1,11 +1,11 @@
-#include "shell/m1207vid.h"
+#include "shell/media_playback.h"
 
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/messagebox.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/f1207vid.h"
+#include "shell/media_window.h"
 
 #include <exception>
 
