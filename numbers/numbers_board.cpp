@@ -300,6 +300,8 @@ void fzibmat01::MatCalculate()
             op = k;
     if (op == 0)
         return;
+    // No result of an earlier calculation stands beside this one's message.
+    txtval[20]->clear();
     SetColors(cmb[16], Black, OperandBack);
     SetColors(cmb[18], Black, OperandBack);
     const MatExercise r = MatExerciseResult(op, cmb[16]->currentText(), cmb[18]->currentText());

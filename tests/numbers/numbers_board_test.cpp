@@ -14,7 +14,9 @@
 #include "tests/common/testenv.h"
 
 #include <QMenuBar>
+#include <QApplication>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 #include <set>
 
@@ -370,6 +372,34 @@ TEST_F(Numbers, ExercisesAsTheUserTypesAndClicksEquals)
         EXPECT_EQ(b.txtval[20]->toPlainText(), c.result) << what;
         for (int16_t k : {16, 18})
             EXPECT_EQ(ToBgr(b.cmb[k]->palette().color(QPalette::Base)), k == c.red ? 0xFFu : 0x80FFFFu) << what << " box " << k;
+    }
+}
+
+TEST_F(Numbers, AMessageOfTheCalculationStandsBesideAnEmptyResultBox)
+{
+    auto& b = board();
+    b.mnudiv->trigger();
+    const struct {
+        const char *a, *b;
+    } cases[] = {{"abc", "3"}, {"3", "x"}, {"7", "0"}};
+    for (const auto& c : cases) {
+        type(b.cmb[16], "1");
+        type(b.cmb[18], "3");
+        click(b.picequal);
+        ASSERT_FALSE(b.txtval[20]->toPlainText().isEmpty());
+        type(b.cmb[16], c.a);
+        type(b.cmb[18], c.b);
+        // What the box shows while the message waits for OK.
+        QString whileShown = "(no message)";
+        MessageBoxes::UseDialogs(true);
+        QTimer::singleShot(0, [&] {
+            whileShown = b.txtval[20]->toPlainText();
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        click(b.picequal);
+        MessageBoxes::UseDialogs(false);
+        EXPECT_EQ(whileShown.toStdString(), "") << c.a << " / " << c.b;
     }
 }
 
