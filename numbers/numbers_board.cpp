@@ -107,6 +107,8 @@ fzibmat01::fzibmat01() : LetterBoard(QStringLiteral("fzibmat01"), mathsDesign())
 {
     AddTiles(mathsTiles());
     AddDrawAlternatives(QStringLiteral("&Draw Alternatives "));
+    // The File menu's Back unloads the board, as on every board.
+    mnuback = mnuclose;
 
     mnutables = AddMenuBefore(mnuaud1, QStringLiteral("&Maths"));
     mnunum = AddCheckItem(mnutables, QStringLiteral("&Numbers"), [this] { mnunum_Click(); });

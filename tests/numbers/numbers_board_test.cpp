@@ -526,11 +526,14 @@ TEST_F(Numbers, GuidesDrawTheirLinesInPixelsAndLeaveTwips)
     b.SetRecorder(nullptr);
 }
 
-TEST_F(Numbers, TheSeventhBannerOpensTheBoard)
+TEST_F(Numbers, TheSeventhBannerOpensTheBoardAndFileBackUnloadsIt)
 {
     Forms::Get<fzibhom1>().pic_Click(7);
     auto* b = Forms::IfLoaded<fzibmat01>();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isVisible());
     EXPECT_TRUE(b->WantsMaximized());
+    ASSERT_EQ(b->mnuback->text(), "&Back");
+    b->mnuback->trigger();
+    EXPECT_FALSE(Forms::IsLoaded<fzibmat01>());
 }
