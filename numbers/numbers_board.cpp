@@ -107,6 +107,8 @@ fzibmat01::fzibmat01() : LetterBoard(QStringLiteral("fzibmat01"), mathsDesign())
 {
     AddTiles(mathsTiles());
     AddDrawAlternatives(QStringLiteral("&Draw Alternatives "));
+    // The File menu's Back unloads the board, as on every board.
+    mnuback = mnuclose;
 
     mnutables = AddMenuBefore(mnuaud1, QStringLiteral("&Maths"));
     mnunum = AddCheckItem(mnutables, QStringLiteral("&Numbers"), [this] { mnunum_Click(); });
@@ -300,6 +302,8 @@ void fzibmat01::MatCalculate()
             op = k;
     if (op == 0)
         return;
+    // No result of an earlier calculation stands beside this one's message.
+    txtval[20]->clear();
     SetColors(cmb[16], Black, OperandBack);
     SetColors(cmb[18], Black, OperandBack);
     const MatExercise r = MatExerciseResult(op, cmb[16]->currentText(), cmb[18]->currentText());

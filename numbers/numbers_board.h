@@ -72,6 +72,7 @@ public:
     QLineEdit* txtsetno = nullptr;  // kept across Clear
 
     // Menus.
+    QAction* mnuback = nullptr; // File > Back
     QMenu* mnutables = nullptr;
     QAction* mnunum = nullptr;
     QAction* mnutable = nullptr; // disabled; no handler

@@ -14,7 +14,9 @@
 #include "tests/common/testenv.h"
 
 #include <QMenuBar>
+#include <QApplication>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 #include <set>
 
@@ -373,6 +375,34 @@ TEST_F(Numbers, ExercisesAsTheUserTypesAndClicksEquals)
     }
 }
 
+TEST_F(Numbers, AMessageOfTheCalculationStandsBesideAnEmptyResultBox)
+{
+    auto& b = board();
+    b.mnudiv->trigger();
+    const struct {
+        const char *a, *b;
+    } cases[] = {{"abc", "3"}, {"3", "x"}, {"7", "0"}};
+    for (const auto& c : cases) {
+        type(b.cmb[16], "1");
+        type(b.cmb[18], "3");
+        click(b.picequal);
+        ASSERT_FALSE(b.txtval[20]->toPlainText().isEmpty());
+        type(b.cmb[16], c.a);
+        type(b.cmb[18], c.b);
+        // What the box shows while the message waits for OK.
+        QString whileShown = "(no message)";
+        MessageBoxes::UseDialogs(true);
+        QTimer::singleShot(0, [&] {
+            whileShown = b.txtval[20]->toPlainText();
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        click(b.picequal);
+        MessageBoxes::UseDialogs(false);
+        EXPECT_EQ(whileShown.toStdString(), "") << c.a << " / " << c.b;
+    }
+}
+
 TEST_F(Numbers, TheTableOfTheChosenNumberCanBeReadLineByLine)
 {
     auto& b = board();
@@ -496,11 +526,14 @@ TEST_F(Numbers, GuidesDrawTheirLinesInPixelsAndLeaveTwips)
     b.SetRecorder(nullptr);
 }
 
-TEST_F(Numbers, TheSeventhBannerOpensTheBoard)
+TEST_F(Numbers, TheSeventhBannerOpensTheBoardAndFileBackUnloadsIt)
 {
     Forms::Get<fzibhom1>().pic_Click(7);
     auto* b = Forms::IfLoaded<fzibmat01>();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isVisible());
     EXPECT_TRUE(b->WantsMaximized());
+    ASSERT_EQ(b->mnuback->text(), "&Back");
+    b->mnuback->trigger();
+    EXPECT_FALSE(Forms::IsLoaded<fzibmat01>());
 }
