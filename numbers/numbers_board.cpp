@@ -144,7 +144,10 @@ fzibmat01::fzibmat01() : LetterBoard(QStringLiteral("fzibmat01"), mathsDesign())
 
     txtval[20] = new QPlainTextEdit(area);
     txtval[20]->setObjectName(QStringLiteral("txtval20"));
-    txtval[20]->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 18));
+    // At the window's 18 points a result such as 1 / 3 would show as "0."
+    // over half a line: a smaller size keeps a whole result, and every line
+    // of a table, on one line of the box.
+    txtval[20]->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
     // Every line of a table can be read: a scroll bar where they do not fit.
     txtval[20]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 

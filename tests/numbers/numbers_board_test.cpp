@@ -370,6 +370,10 @@ TEST_F(Numbers, ExercisesAsTheUserTypesAndClicksEquals)
         const std::string what = std::string(c.a) + " " + c.item->text().toStdString() + " " + c.b;
         EXPECT_EQ(MessageBoxes::ShownTexts(), *c.message ? QStringList{c.message} : QStringList{}) << what;
         EXPECT_EQ(b.txtval[20]->toPlainText(), c.result) << what;
+        // The result shows whole, on one line of the box.
+        EXPECT_LE(QFontMetrics(b.txtval[20]->font()).horizontalAdvance(c.result),
+                  Twips::Width(b.txtval[20]) / 15 - 2 * b.txtval[20]->document()->documentMargin() - 4)
+            << what;
         for (int16_t k : {16, 18})
             EXPECT_EQ(ToBgr(b.cmb[k]->palette().color(QPalette::Base)), k == c.red ? 0xFFu : 0x80FFFFu) << what << " box " << k;
     }
@@ -422,10 +426,13 @@ TEST_F(Numbers, TheTableOfTheChosenNumberCanBeReadLineByLine)
     EXPECT_EQ(lines.front(), "7 X 1 = 7");
     EXPECT_EQ(lines[19], "7 X 20 = 140");
     EXPECT_EQ(Twips::Height(b.txtval[20]), 7584);
-    // The box scrolls to show them all.
-    b.txtval[20]->ensurePolished();
+    // Every line shows whole, one line of the box each.
+    b.show();
     QCoreApplication::processEvents();
-    EXPECT_GT(b.txtval[20]->verticalScrollBar()->maximum(), 0);
+    const QFontMetrics fm(b.txtval[20]->font());
+    const int room = b.txtval[20]->viewport()->width() - 2 * static_cast<int>(b.txtval[20]->document()->documentMargin());
+    for (int k = 0; k < 20; ++k)
+        EXPECT_LE(fm.horizontalAdvance(lines[k]), room) << lines[k].toStdString();
     EXPECT_NE(b.txtval[20]->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // A number beyond a double writes nothing.
     type(b.cmb[16], "1e400");
