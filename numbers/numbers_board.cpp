@@ -7,6 +7,7 @@
 #include "shell/letteraudio.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace zib {
 
@@ -144,10 +145,7 @@ fzibmat01::fzibmat01() : LetterBoard(QStringLiteral("fzibmat01"), mathsDesign())
 
     txtval[20] = new QPlainTextEdit(area);
     txtval[20]->setObjectName(QStringLiteral("txtval20"));
-    // At the window's 18 points a result such as 1 / 3 would show as "0."
-    // over half a line: a smaller size keeps a whole result, and every line
-    // of a table, on one line of the box.
-    txtval[20]->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
+    txtval[20]->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 18));
     // Every line of a table can be read: a scroll bar where they do not fit.
     txtval[20]->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
@@ -179,6 +177,7 @@ void fzibmat01::DesignValues()
     picequal->show();
     Twips::Move(pict, 2800, 3500, 880, 820);
     pict->show();
+    txtval[20]->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 18));
     txtval[20]->setPlainText(QStringLiteral("0"));
     SetColors(txtval[20], Black, OperandBack);
     Twips::Move(txtval[20], 6600, 3500, 2600, 810);
@@ -292,10 +291,32 @@ void fzibmat01::pict_Click()
     const QString n = cmb[16]->currentText();
     Twips::SetHeight(txtval[20], 7584);
     if (const auto table = MatTableText(n))
-        txtval[20]->setPlainText(*table);
+        showResult(*table);
 }
 
 void fzibmat01::picequal_Click() { MatCalculate(); }
+
+void fzibmat01::showResult(const QString& text)
+{
+    // At the window's 18 points a result such as 1 / 3 would wrap to "0."
+    // over a cut-off second line: the text takes the largest size, down to
+    // 8 points, at which its longest line fits the box's width.
+    QPlainTextEdit* box = txtval[20];
+    const int room = box->width() - 2 * box->frameWidth() - 2 * static_cast<int>(box->document()->documentMargin()) -
+                     box->verticalScrollBar()->sizeHint().width();
+    QFont font = box->font();
+    for (double points = 18; points >= 8; points -= 1) {
+        font.setPointSizeF(points);
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (const QString& line : text.split(QStringLiteral("\r\n")))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest <= room)
+            break;
+    }
+    box->setFont(font);
+    box->setPlainText(text);
+}
 
 void fzibmat01::MatCalculate()
 {
@@ -315,7 +336,7 @@ void fzibmat01::MatCalculate()
     if (!r.Message.isEmpty())
         MsgBox(r.Message);
     // A failed calculation leaves the box empty.
-    txtval[20]->setPlainText(r.Result);
+    showResult(r.Result);
 }
 
 // Draw All: every tile, the page starts wiping the window; in alternatives

@@ -97,6 +97,8 @@ protected:
     void ShowNormalTiles() override;
 
 private:
+    // Puts a result or a table into txtval(20) at a size that shows each line whole.
+    void showResult(const QString& text);
     bool drawingNumber() const;
     void showExercise(int16_t k);
     // A table or exercise item: on when it was off (the window cleared,

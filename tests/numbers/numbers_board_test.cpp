@@ -340,6 +340,7 @@ TEST_F(Numbers, ClearEndsATableOrAnExercise)
 TEST_F(Numbers, ExercisesAsTheUserTypesAndClicksEquals)
 {
     auto& b = board();
+    b.show();
     const struct {
         QAction* item;
         const char *a, *b;
@@ -372,7 +373,7 @@ TEST_F(Numbers, ExercisesAsTheUserTypesAndClicksEquals)
         EXPECT_EQ(b.txtval[20]->toPlainText(), c.result) << what;
         // The result shows whole, on one line of the box.
         EXPECT_LE(QFontMetrics(b.txtval[20]->font()).horizontalAdvance(c.result),
-                  Twips::Width(b.txtval[20]) / 15 - 2 * b.txtval[20]->document()->documentMargin() - 4)
+                  b.txtval[20]->viewport()->width() - 2 * b.txtval[20]->document()->documentMargin())
             << what;
         for (int16_t k : {16, 18})
             EXPECT_EQ(ToBgr(b.cmb[k]->palette().color(QPalette::Base)), k == c.red ? 0xFFu : 0x80FFFFu) << what << " box " << k;
