@@ -185,6 +185,8 @@ void LetterBoard::AddTiles(const std::vector<TileDesign>& tiles, int16_t first)
         m_tiles[Index] = tiles[i];
         pic[Index] = p;
     }
+    // The title stays readable above a tile that shares its place.
+    txthdr1->raise();
     placeTiles();
 }
 

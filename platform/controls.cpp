@@ -92,6 +92,13 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    // The box as it shows without a picture: the ground and border of an
+    // empty letter tile.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xff, 0xfb, 0xe8));
+    pal.setColor(QPalette::WindowText, QColor(0xc8, 0xc5, 0xb6));
+    setPalette(pal);
+    refresh();
 }
 
 bool PictureBox::SetPicture(const QString& path)
@@ -111,6 +118,11 @@ void PictureBox::SetPicture(const QPixmap& pixmap)
 
 void PictureBox::refresh()
 {
+    // A box without a picture still shows where it stands, so that it can be
+    // seen and clicked; with a picture only the picture shows.
+    const bool empty = m_picture.isNull();
+    setFrameStyle(empty ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setAutoFillBackground(empty);
     if (m_picture.isNull() || width() <= 0 || height() <= 0) {
         setPixmap(m_picture);
         return;
