@@ -22,6 +22,17 @@ namespace D = BiodataDesign;
 constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Red = 0xFF;
 const QString NotFound = QStringLiteral(" Not Found:");
+
+// The path a picture's text box holds: its text without the " Not Found:"
+// that a missing picture put after it, so that a save does not add the mark
+// again and again.
+QString picturePath(const QLineEdit* box)
+{
+    QString path = Trim(box->text());
+    while (path.endsWith(NotFound))
+        path = Trim(path.chopped(NotFound.size()));
+    return path;
+}
 const QString NewMark = QStringLiteral("New");
 
 void setBack(QWidget* w, uint32_t bgr) { SetColors(w, 0, bgr); }
@@ -485,14 +496,14 @@ int16_t fzibinf1::CopyFormToRecord(int32_t& N, uint8_t Mode, StudentRecord& R)
         setBack(txt[3], White);
         setBack(txt[4], White);
 
-        const QString idCard = Trim(txt[3]->text());
+        const QString idCard = picturePath(txt[3]);
         if (IsFileMissing(idCard)) {
             txt[3]->setText(idCard + NotFound);
             setBack(txt[3], Red);
         } else {
             R.IdCardPath = idCard;
         }
-        const QString logo = Trim(txt[4]->text());
+        const QString logo = picturePath(txt[4]);
         if (IsFileMissing(logo)) {
             txt[4]->setText(logo + NotFound);
             setBack(txt[4], Red);

@@ -796,6 +796,25 @@ TEST_F(BiodataScreen, SavingAMissingPicturePathMarksItAndKeepsTheStoredOne)
     EXPECT_EQ(Screen().pic->Picture().size(), QSize(10, 10));
 }
 
+TEST_F(BiodataScreen, APathMarkedNotFoundIsMarkedOnceAndTakenWhenThePictureArrives)
+{
+    // The default pictures are missing: the screen opens with both marked.
+    WriteStudent(FileOf(Diary(1)));
+    fzibinf1& f = Open();
+    ASSERT_EQ(f.txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg Not Found:"));
+    int32_t n = 1;
+    StudentRecord R;
+    ReadStudentRecord(n, R);
+    ASSERT_EQ(f.CopyFormToRecord(n, 0, R), 0);
+    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg Not Found:"));
+    EXPECT_EQ(BackColor(f.txt[3]), 0xFFu);
+    // Once the picture is there, the marked path is the picture's path.
+    MakePicture(QStringLiteral("C:\\zibora\\idcard.jpg"), QSize(10, 10), "PNG");
+    ASSERT_EQ(f.CopyFormToRecord(n, 0, R), 0);
+    EXPECT_EQ(BackColor(f.txt[3]), 0xFFFFFFu);
+    EXPECT_EQ(R.IdCardPath, QStringLiteral("C:\\zibora\\idcard.jpg"));
+}
+
 TEST_F(BiodataScreen, BackClosesTheScreenAndExitEndsTheProgram)
 {
     fzibinf1& f = Open();
