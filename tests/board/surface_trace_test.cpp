@@ -5,6 +5,7 @@
 #include "board/surface.h"
 #include "board/trace.h"
 #include "app/registry.h"
+#include "platform/forms.h"
 #include "tests/common/testenv.h"
 
 #include <QFile>
@@ -209,4 +210,37 @@ TEST_F(Trace, WritesTheFilesItIsGiven)
     EXPECT_EQ(png.pixelColor(700, 150), QColor(0, 0, 255)); // the grid
     o.csv = dir.filePath("no/such/folder/i.csv");
     EXPECT_FALSE(WriteTrace(o, r, error));
+}
+
+TEST_F(Trace, ABoardRefusesAnOptionItHasNoUseForByName)
+{
+    RegisterWindows();
+    const struct {
+        QStringList args;
+        const char* named; // "" = the trace runs
+    } cases[] = {
+        {{"--board", "fzibengc02", "--tiles", "1", "--alt"}, "--alt"},
+        {{"--board", "fzibengs01", "--tiles", "1", "--set", "2"}, "--set"},
+        {{"--board", "fzibhinv01", "--tiles", "1", "--number", "12"}, "--number"},
+        {{"--board", "fzibengc02", "--number", "12"}, "--number"},
+        {{"--board", "fzibhinc01", "--tiles", "38", "--set", "2", "--speed", "6"}, ""},
+        {{"--board", "fzibhinv01", "--tiles", "1", "--alt", "--speed", "6"}, ""},
+        {{"--board", "fzibmat01", "--number", "12", "--speed", "6"}, ""},
+    };
+    for (const auto& c : cases) {
+        Forms::Reset();
+        RegisterWindows();
+        TraceOptions o;
+        QString error;
+        ASSERT_TRUE(ParseTraceArgs(c.args, o, error)) << error.toStdString();
+        TraceResult r;
+        const bool ran = RunTrace(o, r, error);
+        if (*c.named) {
+            EXPECT_FALSE(ran) << c.args.join(' ').toStdString();
+            EXPECT_TRUE(error.contains(c.named)) << error.toStdString();
+        } else {
+            EXPECT_TRUE(ran) << c.args.join(' ').toStdString() << ": " << error.toStdString();
+            EXPECT_FALSE(r.points.empty()) << c.args.join(' ').toStdString();
+        }
+    }
 }
