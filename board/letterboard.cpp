@@ -5,6 +5,7 @@
 #include "shell/home_screen.h"
 #include "shell/letteraudio.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QCoreApplication>
 
@@ -280,8 +281,26 @@ QString LetterBoard::ClipPath(const QString& prefix, const QString& clipName) co
 
 LetterBoard::Drawing::~Drawing()
 {
-    if (--m_b.m_drawDepth == 0)
+    if (--m_b.m_drawDepth == 0) {
         m_b.m_pacer.Finish();
+        if (m_b.m_closeAfterDrawing) {
+            m_b.m_closeAfterDrawing = false;
+            Forms::Unload(&m_b);
+        }
+    }
+}
+
+void LetterBoard::closeEvent(QCloseEvent* e)
+{
+    // A close asked for while a letter is drawn (the window system's close
+    // button, handled as the drawing starts) waits until the letter is
+    // finished, as every other request does.
+    if (m_drawDepth > 0 && !IsUnloading()) {
+        e->ignore();
+        m_closeAfterDrawing = true;
+        return;
+    }
+    Form::closeEvent(e);
 }
 
 void LetterBoard::DrawGuide(const std::function<void()>& guide)

@@ -206,6 +206,7 @@ protected:
 
     // The tiles, in Index order from first (1, or 0 for a board with pic(0)).
     void AddTiles(const std::vector<TileDesign>& tiles, int16_t first = 1);
+    void closeEvent(QCloseEvent* e) override;
     // A tile's design place and visibility (what every load starts from).
     const TileDesign& TileDesignOf(int16_t Index) const;
     // "&Draw Alternatives" (as captioned) as the last item of Draw, and its
@@ -240,6 +241,7 @@ private:
     Surface* m_recorder = nullptr;
     Pacer m_pacer;
     int m_drawDepth = 0;
+    bool m_closeAfterDrawing = false;
     std::vector<TileDesign> m_tiles; // by Index (unused slots: empty design)
     int16_t m_firstTile = 1;
     std::vector<QAction*> m_checkable;

@@ -46,6 +46,8 @@ public:
     QMenu* mnumaths;
     QAction* mnunum;
     std::vector<int16_t> altFlags;
+    bool closeWhileDrawing = false;
+    bool closedWhileDrawing = false;
     std::vector<ScaleMode> scales;
     int speedClicks = 0;
     int showAlternatives = 0;
@@ -64,6 +66,10 @@ protected:
             return false;
         altFlags.push_back(g.AltFlag);
         scales.push_back(Scale());
+        if (closeWhileDrawing) {
+            close();
+            closedWhileDrawing = !Forms::IsLoaded<TestBoard>();
+        }
         return true;
     }
     void DrawGrid() override { scales.push_back(Scale()); }
@@ -177,4 +183,14 @@ TEST_F(Framework, PicZeroIsATileAndTheScaleIsPixelsOnlyWhileDrawing)
     b.pic[0]->show();
     QTest::mouseClick(b.pic[0], Qt::LeftButton);
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList({"nothing here"}));
+}
+
+TEST_F(Framework, ACloseAskedForWhileALetterIsDrawnWaitsForTheLetter)
+{
+    auto& b = board();
+    b.show();
+    b.closeWhileDrawing = true;
+    b.pic_Click(2);
+    EXPECT_FALSE(b.closedWhileDrawing);
+    EXPECT_FALSE(Forms::IsLoaded<TestBoard>());
 }
