@@ -1,5 +1,7 @@
 #include "board/letterboard.h"
 
+#include "board/letter_area.h"
+
 #include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "shell/home_screen.h"
@@ -317,6 +319,12 @@ void LetterBoard::DrawGuide(const std::function<void()>& guide)
         SetScale(ScaleMode::Twips);
     ForeColor = letter;
 }
+
+void LetterBoard::FillGlyph(GlyphRec& g) { FillLetterArea(g); }
+
+void LetterBoard::DrawGrid() { DrawLetterAreaGrid(*this); }
+
+void LetterBoard::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 bool LetterBoard::IsPageStart(int16_t Index) const
 {

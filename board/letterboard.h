@@ -11,9 +11,11 @@
 //     pic(0) where a board has one; tiles hidden by design);
 //   - FillGlyph: the board's measures in the letter record (AltFlag is set
 //     from txtalt by the framework on boards that have Draw Alternatives);
+//     the shared drawing area's unless the board has its own;
 //   - DrawLetter: the dispatch on Index that sets the letter's own values
 //     and calls its stroke routine (false for an Index that has no letter);
-//   - DrawGrid and DrawRuledLines, drawn with the primitives;
+//   - DrawGrid and DrawRuledLines, drawn with the primitives (again the
+//     shared drawing area's unless the board has its own);
 //   - where it differs: extra controls (created on Canvas()) reset in
 //     DesignValues, extra settings kept across Clear in SaveExtras /
 //     RestoreExtras, its own Form_Load additions (a run-time tile layout),
@@ -181,10 +183,12 @@ public:
     QString ClipPath(const QString& prefix, const QString& clipName) const;
 
 protected:
-    virtual void FillGlyph(GlyphRec& g) = 0;
+    // The board's measures and guides; by default those of the drawing area
+    // the Hindi, Telugu and numbers boards share (board/letter_area.h).
+    virtual void FillGlyph(GlyphRec& g);
     virtual bool DrawLetter(GlyphRec& g) = 0;
-    virtual void DrawGrid() = 0;
-    virtual void DrawRuledLines(int16_t& option) = 0;
+    virtual void DrawGrid();
+    virtual void DrawRuledLines(int16_t& option);
 
     virtual bool IsPageStart(int16_t Index) const;
     // Plays the tile's sound when Audio > Play is checked.

@@ -7,7 +7,6 @@
 // 325).
 
 #include "board/glyph.h"
-#include "board/letter_area.h"
 #include "board/primitives.h"
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include "hindi/consonants_board.h"
 
 #include "hindi/consonant_tiles.h"
-#include "board/letter_area.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "shell/letteraudio.h"
@@ -191,23 +190,8 @@ void fzibhinc01::RestoreExtras()
     HinConLayoutTiles(set);
 }
 
-void fzibhinc01::FillGlyph(GlyphRec& g) { FillLetterArea(g); }
-
 bool fzibhinc01::DrawLetter(GlyphRec& g) { return HinConDrawTile(*this, g, currentSet()); }
 
-void fzibhinc01::DrawGrid()
-{
-    int16_t Arg = 0;
-    DrawGrid(Arg);
-}
-
-void fzibhinc01::DrawGrid(int16_t& Arg)
-{
-    if (Arg == 0)
-        DrawLetterAreaGrid(*this);
-}
-
-void fzibhinc01::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 int16_t BuildHindiConsonantAudioPath(int16_t& Index, QString& Path)
 {

@@ -40,10 +40,7 @@ public:
     static constexpr int16_t SetSize = 37;
 
 protected:
-    void FillGlyph(GlyphRec& g) override;
     bool DrawLetter(GlyphRec& g) override;
-    void DrawGrid() override;
-    void DrawRuledLines(int16_t& option) override;
     void DesignValues() override;
     void SaveExtras() override;
     void RestoreExtras() override;
@@ -51,8 +48,6 @@ protected:
     void ShowNormalTiles() override;
 
 private:
-    // The grid is drawn only for Arg 0 (every caller passes 0).
-    void DrawGrid(int16_t& Arg);
     int16_t currentSet() const;
     QString m_savedSet;
 };

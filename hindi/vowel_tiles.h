@@ -4,7 +4,6 @@
 // routine, in the normal or the alternative forms.
 
 #include "board/glyph.h"
-#include "board/letter_area.h"
 #include "board/primitives.h"
 
 namespace zib {

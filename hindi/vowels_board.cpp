@@ -1,6 +1,5 @@
 #include "hindi/vowels_board.h"
 
-#include "board/letter_area.h"
 #include "hindi/vowel_tiles.h"
 #include "hindi/vowels_intro.h"
 #include "platform/screen.h"
@@ -107,7 +106,7 @@ void fzibhinv01::mnurulled_Click(int16_t Index)
 
 void fzibhinv01::FillGlyph(GlyphRec& g)
 {
-    FillLetterArea(g);
+    LetterBoard::FillGlyph(g);
     // The u sign's page also takes the note picture away (its Clear has
     // hidden it already when the page started).
     if (g.Index == NoteHidingTile && !pic[0]->isHidden())
@@ -130,19 +129,6 @@ void fzibhinv01::showNote(const GlyphRec& g)
     pic[0]->show();
 }
 
-void fzibhinv01::DrawGrid()
-{
-    int16_t flag = 0;
-    DrawGrid(flag);
-}
-
-void fzibhinv01::DrawGrid(int16_t& flag)
-{
-    if (flag == 0)
-        DrawLetterAreaGrid(*this);
-}
-
-void fzibhinv01::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 int16_t BuildHindiVowelAudioPath(int16_t& Index, QString& Path)
 {

@@ -28,13 +28,9 @@ public:
 protected:
     void FillGlyph(GlyphRec& g) override;
     bool DrawLetter(GlyphRec& g) override;
-    void DrawGrid() override;
-    void DrawRuledLines(int16_t& option) override;
     void ShowAlternatives() override { HinVowShowAltTiles(); }
 
 private:
-    // The grid is drawn only for flag 0 (every caller passes 0).
-    void DrawGrid(int16_t& flag);
     void showNote(const GlyphRec& g);
 };
 

@@ -4,7 +4,6 @@
 // (division sign and /) % = ?.
 
 #include "board/glyph.h"
-#include "board/letter_area.h"
 #include "board/primitives.h"
 
 namespace zib {

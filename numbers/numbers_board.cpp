@@ -213,7 +213,7 @@ bool fzibmat01::IsPageStart(int16_t Index) const
 
 void fzibmat01::FillGlyph(GlyphRec& g)
 {
-    FillLetterArea(g);
+    LetterBoard::FillGlyph(g);
     g.Mode = intValue(txtaltno);
     m_numberDigit = drawingNumber();
     MatHideExercise();
@@ -239,9 +239,6 @@ bool fzibmat01::DrawLetter(GlyphRec& g)
     return true;
 }
 
-void fzibmat01::DrawGrid() { DrawLetterAreaGrid(*this); }
-
-void fzibmat01::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 // Whole numbers, tables and exercises.
 

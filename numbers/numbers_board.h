@@ -86,8 +86,6 @@ public:
 protected:
     void FillGlyph(GlyphRec& g) override;
     bool DrawLetter(GlyphRec& g) override;
-    void DrawGrid() override;
-    void DrawRuledLines(int16_t& option) override;
     bool IsPageStart(int16_t Index) const override;
     void PlayTileSound(GlyphRec& g) override;
     void DesignValues() override;

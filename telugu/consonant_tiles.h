@@ -4,7 +4,6 @@
 // its glyph routines and the strokes the dispatch draws itself.
 
 #include "board/glyph.h"
-#include "board/letter_area.h"
 #include "board/primitives.h"
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 #include "platform/screen.h"
 #include "shell/letteraudio.h"
 #include "telugu/consonant_tiles.h"
-#include "board/letter_area.h"
 
 namespace zib {
 
@@ -84,13 +83,8 @@ void fzibtelc01::Form_Load()
     Twips::SetLeft(txthdr1, Twips::Left(Tile(7)) + 450);
 }
 
-void fzibtelc01::FillGlyph(GlyphRec& g) { FillLetterArea(g); }
-
 bool fzibtelc01::DrawLetter(GlyphRec& g) { return TelConDrawTile(*this, g); }
 
-void fzibtelc01::DrawGrid() { DrawLetterAreaGrid(*this); }
-
-void fzibtelc01::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 int16_t BuildTeluguConsonantAudioPath(int16_t& Index, QString& Path)
 {

@@ -25,10 +25,7 @@ public:
     static double TileTop(int16_t Index);
 
 protected:
-    void FillGlyph(GlyphRec& g) override;
     bool DrawLetter(GlyphRec& g) override;
-    void DrawGrid() override;
-    void DrawRuledLines(int16_t& option) override;
 };
 
 // The clip path of tile Index on this board (board code 6): drive & prefix &

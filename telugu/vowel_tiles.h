@@ -3,7 +3,6 @@
 // click on tile 1..36 sets in the record and which stroke routines it runs.
 
 #include "board/glyph.h"
-#include "board/letter_area.h"
 #include "board/primitives.h"
 
 namespace zib {

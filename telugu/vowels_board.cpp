@@ -1,7 +1,6 @@
 #include "telugu/vowels_board.h"
 
 #include "shell/letteraudio.h"
-#include "board/letter_area.h"
 #include "telugu/vowel_tiles.h"
 
 #include <algorithm>
@@ -100,13 +99,8 @@ void fzibtelv01::mnudall_Click()
     }
 }
 
-void fzibtelv01::FillGlyph(GlyphRec& g) { FillLetterArea(g); }
-
 bool fzibtelv01::DrawLetter(GlyphRec& g) { return TelVowDrawTile(*this, g); }
 
-void fzibtelv01::DrawGrid() { DrawLetterAreaGrid(*this); }
-
-void fzibtelv01::DrawRuledLines(int16_t& option) { DrawLetterAreaRuledLines(*this, option); }
 
 int16_t BuildTeluguVowelAudioPath(int16_t& Index, QString& Path)
 {

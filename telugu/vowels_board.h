@@ -17,11 +17,8 @@ public:
     void mnudall_Click() override;
 
 protected:
-    void FillGlyph(GlyphRec& g) override;
     // Every Index 1..36 has a letter; any other reaches the Case Else text.
     bool DrawLetter(GlyphRec& g) override;
-    void DrawGrid() override;
-    void DrawRuledLines(int16_t& option) override;
 };
 
 // The clip path of a Telugu vowel (board code 5): the board's drive &

@@ -6,6 +6,7 @@
 // stroke's end, the expected stroke starts from the end its own arc left,
 // as the letter's does.
 
+#include "board/letter_area.h"
 #include "hindi/consonant_tiles.h"
 #include "tests/common/penrecorder.h"
 

@@ -2,6 +2,7 @@
 // the note picture of tile 14, Draw Alternatives, its speed and ruled-line
 // menus, its clip paths, the intro window and the home screen's banner.
 
+#include "board/letter_area.h"
 #include "app/registry.h"
 #include "board/trace.h"
 #include "hindi/vowel_tiles.h"

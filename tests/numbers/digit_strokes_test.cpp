@@ -4,6 +4,7 @@
 // pixels), turned into points here and compared, in order, with what the
 // tile dispatch plots.
 
+#include "board/letter_area.h"
 #include "numbers/digit_strokes.h"
 #include "numbers/maths_tiles.h"
 #include "platform/runtime.h"

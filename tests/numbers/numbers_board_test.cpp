@@ -3,6 +3,7 @@
 // exercises computed through the window, Draw Alternatives, Clear, Draw All,
 // guides and sounds.
 
+#include "board/letter_area.h"
 #include "app/registry.h"
 #include "hindi/consonants_board.h"
 #include "numbers/maths_tiles.h"

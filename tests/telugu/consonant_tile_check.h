@@ -3,6 +3,7 @@
 // dispatch, must plot exactly the points of the strokes its rows give (the
 // model's points), in order; a difference names the stroke it falls in.
 
+#include "board/letter_area.h"
 #include "telugu/consonant_tiles.h"
 #include "tests/common/penrecorder.h"
 #include "tests/telugu/consonant_model.h"

@@ -5,6 +5,7 @@
 // what the tile's dispatch plots, point by point, at speed 6 and at the
 // design step.
 
+#include "board/letter_area.h"
 #include "telugu/consonant_pieces.h"
 #include "telugu/consonant_strokes.h"
 #include "telugu/consonant_tiles.h"

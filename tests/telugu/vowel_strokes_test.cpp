@@ -4,6 +4,7 @@
 // through a second pen, and compared point by point, in order, with what the
 // tile's dispatch plots.
 
+#include "board/letter_area.h"
 #include "telugu/vowel_sign_strokes.h"
 #include "telugu/vowel_strokes.h"
 #include "telugu/vowel_tiles.h"

@@ -1,6 +1,7 @@
 // The Telugu vowels board window: its tile layout, pages, Draw All order,
 // guides, the fifth banner, its letter sounds, and its intro window.
 
+#include "board/letter_area.h"
 #include "app/registry.h"
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
