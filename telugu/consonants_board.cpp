@@ -91,30 +91,5 @@ int16_t BuildTeluguConsonantAudioPath(int16_t& Index, QString& Path)
     return BuildNumberedAudioPath<fzibtelc01>(Index, Path);
 }
 
-fzibtelc00::fzibtelc00() : Form(QStringLiteral("fzibtelc00"))
-{
-    setWindowTitle(BoardCaption);
-    auto* p = new PictureBox(Client());
-    p->setObjectName(QStringLiteral("pic1"));
-    p->SetPicture(QStringLiteral(":/assets/tiles/fzibtelc00/pic01.png"));
-    p->setToolTip(QStringLiteral("Click Me"));
-    Twips::Move(p, 0, 0, 3450, 915);
-    connect(p, &PictureBox::clicked, this, [this] { pic_Click(1); });
-    pic[1] = p;
-    SetMaximized();
-}
-
-void fzibtelc00::Form_Load()
-{
-    const double h = Screen::HeightTwips(), w = Screen::WidthTwips();
-    SetHeight(h);
-    SetTop(h - h / 100);
-    SetLeft(w - w / 100);
-    SetWidth(w);
-    Twips::SetLeft(pic[1], (w - Twips::Width(pic[1])) / 2);
-    Twips::SetTop(pic[1], (h - Twips::Height(pic[1])) / 2);
-}
-
-void fzibtelc00::pic_Click(int16_t) { Forms::Show<fzibtelc01>(); }
 
 } // namespace zib

@@ -33,16 +33,4 @@ protected:
 int16_t BuildTeluguConsonantAudioPath(int16_t& Index, QString& Path);
 inline const QString TeluguConsonantAudioPrefix = QStringLiteral("\\zibora\\aud\\tel\\telc\\telc-");
 
-// The board's intro window: one banner in the middle of the screen whose
-// click opens the board. Nothing in the program opens it.
-class fzibtelc00 : public Form {
-    Q_OBJECT
-public:
-    fzibtelc00();
-    void Form_Load() override;
-    void pic_Click(int16_t Index);
-
-    std::array<PictureBox*, 2> pic{}; // pic[1]
-};
-
 } // namespace zib

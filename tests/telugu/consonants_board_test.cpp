@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "shell/home_screen.h"
 #include "telugu/consonants_board.h"
+#include "telugu/consonants_intro.h"
 #include "tests/common/testenv.h"
 
 #include <QDir>
