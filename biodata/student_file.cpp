@@ -6,9 +6,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <vector>
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace zib {
 
@@ -40,6 +41,23 @@ void faultPoint(const char* operation)
 {
     if (faultHook())
         faultHook()(QString::fromLatin1(operation));
+}
+
+// One operation on the student file: open, the work, close. A failure ends
+// it with status 1 and is kept for StudentFileFailure; the file is closed
+// as it goes out of scope.
+int16_t onStudentFile(const char* operation, const std::function<void(RecordFile&)>& work)
+{
+    try {
+        RecordFile file = OpenStudentFile();
+        faultPoint(operation);
+        work(file);
+        file.Close();
+        return 0;
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
+        return 1;
+    }
 }
 
 
@@ -187,23 +205,14 @@ int16_t CreateDefaultStudentFile(StudentRecord& r)
 
 int16_t WriteMasterRecord(StudentRecord& r)
 {
-    try {
-        RecordFile file = OpenStudentFile();
-        faultPoint("WriteMasterRecord");
+    return onStudentFile("WriteMasterRecord", [&](RecordFile& file) {
         file.Write(1, EncodeStudentRecord(r));
-        file.Close();
-        return 0;
-    } catch (const RuntimeError& e) {
-        noteFailure(e);
-        return 1;
-    }
+    });
 }
 
 int16_t ReadMasterAndAllocate(int32_t& recordNumber, uint8_t mode, StudentRecord& r)
 {
-    try {
-        RecordFile file = OpenStudentFile();
-        faultPoint("ReadMasterAndAllocate");
+    return onStudentFile("ReadMasterAndAllocate", [&](RecordFile& file) {
         r = DecodeStudentRecord(file.Read(1));
         r.RecordCount = RecordsInUse(r.RecordCount, file.RecordsInFile());
         if (mode == 1) {
@@ -214,47 +223,26 @@ int16_t ReadMasterAndAllocate(int32_t& recordNumber, uint8_t mode, StudentRecord
             recordNumber = r.RecordCount;
             file.Write(1, EncodeStudentRecord(r));
         }
-        file.Close();
-        return 0;
-    } catch (const RuntimeError& e) {
-        noteFailure(e);
-        return 1;
-    }
+    });
 }
 
 int16_t ReadStudentRecord(int32_t& recordNumber, StudentRecord& r)
 {
-    try {
-        RecordFile file = OpenStudentFile();
-        faultPoint("ReadStudentRecord");
+    return onStudentFile("ReadStudentRecord", [&](RecordFile& file) {
         r = DecodeStudentRecord(file.Read(recordNumber));
-        file.Close();
-        return 0;
-    } catch (const RuntimeError& e) {
-        noteFailure(e);
-        return 1;
-    }
+    });
 }
 
 int16_t WriteStudentRecord(int32_t& recordNumber, StudentRecord& r)
 {
-    try {
-        RecordFile file = OpenStudentFile();
-        faultPoint("WriteStudentRecord");
+    return onStudentFile("WriteStudentRecord", [&](RecordFile& file) {
         file.Write(recordNumber, EncodeStudentRecord(r));
-        file.Close();
-        return 0;
-    } catch (const RuntimeError& e) {
-        noteFailure(e);
-        return 1;
-    }
+    });
 }
 
 int16_t RemoveStudentRecord(int32_t& recordNumber)
 {
-    try {
-        RecordFile file = OpenStudentFile();
-        faultPoint("RemoveStudentRecord");
+    return onStudentFile("RemoveStudentRecord", [&](RecordFile& file) {
         // The removal works on raw record buffers, so that every record it
         // moves keeps its bytes exactly.
         RecordBuffer master = file.Read(1);
@@ -284,12 +272,7 @@ int16_t RemoveStudentRecord(int32_t& recordNumber)
                 file.Write(i, before[size_t(i - 2)]);
             throw;
         }
-        file.Close();
-        return 0;
-    } catch (const RuntimeError& e) {
-        noteFailure(e);
-        return 1;
-    }
+    });
 }
 
 bool StudentFileNeedsDefault()
