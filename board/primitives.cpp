@@ -86,39 +86,35 @@ int16_t Primitives::DrawArc(const int16_t& dir, const int16_t&, const double& a0
     return 0;
 }
 
+void Primitives::line(double from, double limit, double increment, double at, bool across)
+{
+    // A counted loop: it runs while the counter has not passed the limit in
+    // the direction of the increment.
+    for (double v = from; increment > 0 ? v <= limit : v >= limit; v += increment)
+        across ? plot(v, at) : plot(at, v);
+}
+
 int16_t Primitives::DrawLineRight(const double& x1, const double& y, const double& x2, const double&)
 {
-    const double step = m_target.PenStep();
-    const double at = y, limit = x2;
-    for (double x = x1; x <= limit; x += step)
-        plot(x, at);
+    line(x1, x2, m_target.PenStep(), y, true);
     return 0;
 }
 
 int16_t Primitives::DrawLineLeft(const double& xLeft, const double& y, const double& xRight)
 {
-    const double step = m_target.PenStep();
-    const double at = y, limit = xLeft;
-    for (double x = xRight; x >= limit; x -= step)
-        plot(x, at);
+    line(xRight, xLeft, -m_target.PenStep(), y, true);
     return 0;
 }
 
 int16_t Primitives::DrawLineDown(const double& x, const double& y1, const double& y2)
 {
-    const double step = m_target.PenStep();
-    const double at = x, limit = y2;
-    for (double y = y1; y <= limit; y += step)
-        plot(at, y);
+    line(y1, y2, m_target.PenStep(), x, false);
     return 0;
 }
 
 int16_t Primitives::DrawLineUp(const double& x, const double& yLow, const double& yHigh)
 {
-    const double step = m_target.PenStep();
-    const double at = x, limit = yHigh;
-    for (double y = yLow; y >= limit; y -= step)
-        plot(at, y);
+    line(yLow, yHigh, -m_target.PenStep(), x, false);
     return 0;
 }
 

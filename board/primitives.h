@@ -68,6 +68,10 @@ public:
     int16_t PlotPoint(const double& x, const double& y);
 
 private:
+    // A horizontal (across) or vertical line at `at`, its counter running
+    // from `from` to `limit` by `increment`. Its arguments are copies: a
+    // line started at a pen variable is not moved by what it plots.
+    void line(double from, double limit, double increment, double at, bool across);
     void ray(double theta, bool right, bool down, double x0, double y0, double limit, double yEnd, double& endX,
              double& endY);
     void plot(double x, double y) { m_target.PenPlot(static_cast<float>(x), static_cast<float>(y)); }
