@@ -56,17 +56,7 @@ void fzibengc02::FillGlyph(GlyphRec& g)
     g.RowPitch = 100;
     g.CellWidth = 200;
     g.CellHeight = 200;
-    g.ColX[0] = AreaLeft;
-    for (int k = 1; k <= 4; ++k)
-        g.ColX[k] = g.ColX[k - 1] + g.CellWidth;
-    g.RowY[0] = AreaTop;
-    g.RowY[1] = AreaTop + g.RowPitch;
-    for (int k = 2; k <= 4; ++k)
-        g.RowY[k] = g.RowY[k - 1] + g.RowPitch;
-    for (int k = 0; k <= 3; ++k) {
-        g.WorkX[k] = g.ColX[k];
-        g.WorkY[k] = g.RowY[k];
-    }
+    SetAreaLines(g, AreaLeft, AreaTop);
 }
 
 bool fzibengc02::DrawLetter(GlyphRec& g)

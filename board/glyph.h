@@ -38,6 +38,23 @@ struct GlyphRec {
     int16_t AltFlag = 0;     // 1 = draw the alternative letter forms
 };
 
+// The drawing area's lines in a record whose CellWidth and RowPitch are set:
+// five column lines from left, CellWidth apart, five row lines from top,
+// RowPitch apart, and their copies in WorkX(0..4) and WorkY(0..4).
+inline void SetAreaLines(GlyphRec& g, double left, double top)
+{
+    g.ColX[0] = left;
+    g.RowY[0] = top;
+    for (int k = 1; k <= 4; ++k) {
+        g.ColX[k] = g.ColX[k - 1] + g.CellWidth;
+        g.RowY[k] = g.RowY[k - 1] + g.RowPitch;
+    }
+    for (int k = 0; k <= 4; ++k) {
+        g.WorkX[k] = g.ColX[k];
+        g.WorkY[k] = g.RowY[k];
+    }
+}
+
 // The pen variables: one instance for the whole run, shared by every board.
 // The arcs and the down-left ray leave their end point in PenLastX/Y, the
 // down-right and upward rays in RayEndX/Y (see primitives.h for which point).

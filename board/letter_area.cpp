@@ -20,16 +20,7 @@ void FillLetterArea(GlyphRec& g)
     g.CellHeight = g.RowPitch;
     g.CellWidth = ColumnPitch;
     g.Radius = g.RowPitch;
-    g.ColX[0] = Left;
-    g.RowY[0] = Top;
-    for (int k = 1; k <= 4; ++k) {
-        g.ColX[k] = g.ColX[k - 1] + g.CellWidth;
-        g.RowY[k] = g.RowY[k - 1] + g.RowPitch;
-    }
-    for (int k = 0; k <= 4; ++k) {
-        g.WorkX[k] = g.ColX[k];
-        g.WorkY[k] = g.RowY[k];
-    }
+    SetAreaLines(g, Left, Top);
 }
 
 void DrawLetterAreaGrid(Primitives& pen)

@@ -62,16 +62,7 @@ void fzibengs01::FillGlyph(GlyphRec& g)
     g.RowPitch = 150.0 / 2;
     g.CellWidth = 200;
     g.CellHeight = 200;
-    g.ColX[0] = AreaLeft;
-    g.RowY[0] = AreaTop;
-    for (int k = 1; k <= 4; ++k) {
-        g.ColX[k] = g.ColX[k - 1] + g.CellWidth;
-        g.RowY[k] = g.RowY[k - 1] + g.RowPitch;
-    }
-    for (int k = 0; k <= 4; ++k) {
-        g.WorkX[k] = g.ColX[k];
-        g.WorkY[k] = g.RowY[k];
-    }
+    SetAreaLines(g, AreaLeft, AreaTop);
     g.Radius = g.RowPitch;
 }
 
