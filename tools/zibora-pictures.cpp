@@ -178,6 +178,19 @@ const QString kDottedCircle = QStringLiteral("\u25CC");
 // Splits a blank-separated list of letters.
 QStringList letters(const char* utf8) { return QString::fromUtf8(utf8).split(u' ', Qt::SkipEmptyParts); }
 
+// Tile Index shows text (what its name stands for now) with the mark added
+// that markOf carries beyond markBase: for letters the font draws no form of.
+void addMark(TileSet& set, int index, const QString& text, const QString& markOf, const QString& markBase)
+{
+    Picture p;
+    p.extra = Extra::AddedMark;
+    p.name = set.texts[index - 1];
+    p.markOf = markOf;
+    p.markBase = markBase;
+    set.texts[index - 1] = text;
+    set.extras[index] = p;
+}
+
 // The Hindi vowels and vowel signs, tiles 1 to 28; tile 14 stands for the
 // vowel a, which has no sign, and has no picture.
 TileSet hindiVowels()
@@ -224,13 +237,7 @@ TileSet hindiConsonants()
     for (const QString& c : full)
         set.texts << c + halant + zwnj;
     const int traHalant = 2 * 37 + full.indexOf(QStringLiteral("त्र")) + 1;
-    Picture p;
-    p.extra = Extra::AddedMark;
-    p.name = set.texts[traHalant - 1];
-    p.markOf = QStringLiteral("क") + halant;
-    p.markBase = QStringLiteral("क");
-    set.texts[traHalant - 1] = QStringLiteral("त्र");
-    set.extras[traHalant] = p;
+    addMark(set, traHalant, QStringLiteral("त्र"), QStringLiteral("क") + halant, QStringLiteral("क"));
     return set;
 }
 
@@ -282,13 +289,9 @@ TileSet teluguConsonants()
         set.texts << QString::fromUtf8(c) << kDottedCircle + virama + QString::fromUtf8(c);
     set.texts << letters("క్ష ఱ") << kDottedCircle + virama + QStringLiteral("ఱ");
     for (const auto& [index, letter, base] : {std::tuple{24, "ౘ", "చ"}, std::tuple{27, "ౙ", "జ"}}) {
-        Picture p;
-        p.extra = Extra::AddedMark;
-        p.markOf = QString::fromUtf8(letter);
-        p.markBase = QString::fromUtf8(base);
-        p.name = kDottedCircle + virama + p.markOf;
-        set.texts[index - 1] = kDottedCircle + virama + p.markBase;
-        set.extras[index] = p;
+        set.texts[index - 1] = kDottedCircle + virama + QString::fromUtf8(letter);
+        addMark(set, index, kDottedCircle + virama + QString::fromUtf8(base), QString::fromUtf8(letter),
+                QString::fromUtf8(base));
     }
     return set;
 }
