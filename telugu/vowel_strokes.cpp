@@ -58,6 +58,18 @@ void consonantVirama(Primitives& pen, GlyphRec& g)
 
 } // namespace
 
+namespace {
+// The tail loops at the end (x, y) of a line: one below it, one above it.
+void tailLoopsAfter(Primitives& pen, GlyphRec& g, double x, double y, double r)
+{
+    g.Radius = r;
+    g.CentreX[0] = x;
+    g.CentreY[0] = y + g.Radius;
+    g.CentreY[1] = y - g.Radius;
+    TelVowTailLoops(pen, g);
+}
+} // namespace
+
 void TelVowTailLoops(Primitives& pen, GlyphRec& g)
 {
     g.StartAngle = 90;
@@ -123,11 +135,7 @@ void TelVowDrawII(Primitives& pen, GlyphRec& g)
     pen.DrawRayUp(50, g.CentreX[0], y1, 0, y1 - h / 1.5);
     const double end = x + 3 * u / 5 + 2 * u / 5 + 2 * s + s / 2.5;
     pen.DrawLineRight(x + 2 * u / 5, y2, end);
-    g.Radius = s / 2.5;
-    g.CentreX[0] = end;
-    g.CentreY[0] = y2 + g.Radius;
-    g.CentreY[1] = y2 - g.Radius;
-    TelVowTailLoops(pen, g);
+    tailLoopsAfter(pen, g, end, y2, s / 2.5);
 }
 
 void TelVowDrawU(Primitives& pen, GlyphRec& g)
@@ -153,11 +161,7 @@ void TelVowDrawU(Primitives& pen, GlyphRec& g)
     pen.DrawLineDown(g.CentreX[0] + 1.5 * h / 5, y1 - h / 2, y1);
     const double end = g.ColX[2] - u / 5 + s / 2.5;
     pen.DrawLineRight(g.ColX[1] + u / 5, y2, end);
-    g.Radius = s / 2.5;
-    g.CentreX[0] = end;
-    g.CentreY[0] = y2 + g.Radius;
-    g.CentreY[1] = y2 - g.Radius;
-    TelVowTailLoops(pen, g);
+    tailLoopsAfter(pen, g, end, y2, s / 2.5);
 }
 
 void TelVowDrawVocalicR(Primitives& pen, GlyphRec& g)
