@@ -21,6 +21,19 @@ struct Board : zibtest::Clean {
     // Colour of the drawing at a pixel of the surface (0 = nothing drawn).
     QRgb at(int x, int y) { return board().Canvas()->Surface().Image().pixel(x, y); }
     static QRgb opaque(uint32_t bgr) { return FromBgr(bgr).rgb(); }
+    // How many points the 26 letters plot, each clicked alone.
+    size_t lettersAlone()
+    {
+        size_t n = 0;
+        for (int16_t i = 1; i <= 26; ++i) {
+            RecordingSurface one;
+            board().SetRecorder(&one);
+            board().pic_Click(i);
+            n += one.points.size();
+            board().SetRecorder(nullptr);
+        }
+        return n;
+    }
     std::vector<QAction*> checked()
     {
         std::vector<QAction*> out;
@@ -258,14 +271,7 @@ TEST_F(Board, DrawAllTurnsSoundOffAndDrawsEveryPage)
 {
     auto& b = board();
     b.mnuspd_Click(6);
-    // What each letter plots alone.
-    size_t letters = 0;
-    for (int16_t i = 1; i <= 26; ++i) {
-        RecordingSurface one;
-        b.SetRecorder(&one);
-        b.pic_Click(i);
-        letters += one.points.size();
-    }
+    const size_t letters = lettersAlone();
     b.mnuaud_Click();
     b.mnufor_Click(2);
     BoardCode = 0;
@@ -450,14 +456,7 @@ TEST_F(Board, DrawAllRedrawsTheGuidesOnEveryPage)
 {
     auto& b = board();
     b.mnuspd_Click(6);
-    size_t letters = 0;
-    for (int16_t i = 1; i <= 26; ++i) {
-        RecordingSurface one;
-        b.SetRecorder(&one);
-        b.pic_Click(i);
-        letters += one.points.size();
-        b.SetRecorder(nullptr);
-    }
+    const size_t letters = lettersAlone();
     b.mnugrid_Click();
     b.mnurulled_Click(1);
     RecordingSurface rec;
