@@ -326,15 +326,8 @@ TEST_F(BiodataScreen, NewEntryWithFourRecordsBecomesRecordFive)
         EXPECT_EQ(RecordOf(file, i), Bytes(d[i - 1])) << i;
     // Record 5: a copy of record 1 at that moment with the typed entry.
     Rec five = master;
-    five.day = 8;
-    five.month = 3;
-    five.year = 2026;
-    five.item = "Pencils";
-    five.price = 2.5;
-    five.items = 4;
-    five.amount = 10;
-    five.pocket = 50;
-    five.balance = 40;
+    SetEntry(five, {.day = 8, .month = 3, .year = 2026, .item = "Pencils", .price = 2.5, .items = 4, .amount = 10,
+                    .pocket = 50, .balance = 40});
     EXPECT_EQ(RecordOf(file, 5), Bytes(five));
 
     // The screen reloaded and shows row 5.
@@ -364,15 +357,9 @@ TEST_F(BiodataScreen, SavingRowOneWritesBiodataAndEntryOneIntoRecordOneOnly)
     one.name = "Ravi Kumar";
     one.cls = "LKG A";
     one.teacher = "Mr Das";
-    one.day = 1;
-    one.month = 2;
-    one.year = 2025;
-    one.item = " Book"; // the item name is not trimmed
-    one.price = 45.75;
-    one.items = 2;
-    one.amount = 90;
-    one.pocket = 200;
-    one.balance = 110;
+    // The item name is not trimmed.
+    SetEntry(one, {.day = 1, .month = 2, .year = 2025, .item = " Book", .price = 45.75, .items = 2, .amount = 90,
+                   .pocket = 200, .balance = 110});
     EXPECT_EQ(RecordOf(file, 1), Bytes(one));
     EXPECT_EQ(file.mid(600), FileOf(d).mid(600));
     EXPECT_EQ(Screen().lbl[13]->toolTip(), QStringLiteral("1"));

@@ -97,6 +97,27 @@ inline int32_t get32(const QByteArray& b, int at)
     return static_cast<int32_t>(u);
 }
 
+// The entry fields of a record: its date and one purchase.
+struct Entry {
+    int16_t day = 0, month = 0, year = 0;
+    std::string item;
+    double price = 0;
+    int32_t items = 0, amount = 0, pocket = 0, balance = 0;
+};
+
+inline void SetEntry(Rec& r, const Entry& e)
+{
+    r.day = e.day;
+    r.month = e.month;
+    r.year = e.year;
+    r.item = e.item;
+    r.price = e.price;
+    r.items = e.items;
+    r.amount = e.amount;
+    r.pocket = e.pocket;
+    r.balance = e.balance;
+}
+
 // The default record, dated d.
 inline Rec Default(const QDate& d)
 {
@@ -107,15 +128,15 @@ inline Rec Default(const QDate& d)
     r.teacher = "Enter Your Class Teacher Name";
     r.idcard = "C:\\zibora\\idcard.jpg";
     r.logo = "C:\\zibora\\school.jpg";
-    r.item = "I Bought ZIB Cd ";
-    r.price = 100;
-    r.items = 1;
-    r.amount = 100;
-    r.pocket = 100;
-    r.balance = 0;
-    r.day = static_cast<int16_t>(d.day());
-    r.month = static_cast<int16_t>(d.month());
-    r.year = static_cast<int16_t>(d.year());
+    SetEntry(r, {.day = static_cast<int16_t>(d.day()),
+                 .month = static_cast<int16_t>(d.month()),
+                 .year = static_cast<int16_t>(d.year()),
+                 .item = "I Bought ZIB Cd ",
+                 .price = 100,
+                 .items = 1,
+                 .amount = 100,
+                 .pocket = 100,
+                 .balance = 0});
     r.count = 1;
     return r;
 }
@@ -135,15 +156,15 @@ inline std::vector<Rec> Diary(int n, const QDate& d = QDate(2026, 3, 7))
     for (int i = 1; i <= n; ++i) {
         Rec r = master;
         r.count = i;
-        r.day = static_cast<int16_t>(i);
-        r.month = static_cast<int16_t>(1 + i % 12);
-        r.year = 2026;
-        r.item = "Item " + std::to_string(i);
-        r.price = 10.0 * i + 0.5;
-        r.items = i;
-        r.amount = 11 * i;
-        r.pocket = 100 + i;
-        r.balance = 100 + i - 11 * i;
+        SetEntry(r, {.day = static_cast<int16_t>(i),
+                     .month = static_cast<int16_t>(1 + i % 12),
+                     .year = 2026,
+                     .item = "Item " + std::to_string(i),
+                     .price = 10.0 * i + 0.5,
+                     .items = i,
+                     .amount = 11 * i,
+                     .pocket = 100 + i,
+                     .balance = 100 + i - 11 * i});
         recs.push_back(r);
     }
     recs[0].count = n;

@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "app/registry.h"
 #include "shell/home_screen.h"
-#include "tests/common/testenv.h"
+#include "tests/common/boardtest.h"
 
 #include <QMenuBar>
 #include <QTest>
@@ -21,6 +21,19 @@ struct Board : zibtest::Clean {
     // Colour of the drawing at a pixel of the surface (0 = nothing drawn).
     QRgb at(int x, int y) { return board().Canvas()->Surface().Image().pixel(x, y); }
     static QRgb opaque(uint32_t bgr) { return FromBgr(bgr).rgb(); }
+    // How many points the 26 letters plot, each clicked alone.
+    size_t lettersAlone()
+    {
+        size_t n = 0;
+        for (int16_t i = 1; i <= 26; ++i) {
+            RecordingSurface one;
+            board().SetRecorder(&one);
+            board().pic_Click(i);
+            n += one.points.size();
+            board().SetRecorder(nullptr);
+        }
+        return n;
+    }
     std::vector<QAction*> checked()
     {
         std::vector<QAction*> out;
@@ -258,14 +271,7 @@ TEST_F(Board, DrawAllTurnsSoundOffAndDrawsEveryPage)
 {
     auto& b = board();
     b.mnuspd_Click(6);
-    // What each letter plots alone.
-    size_t letters = 0;
-    for (int16_t i = 1; i <= 26; ++i) {
-        RecordingSurface one;
-        b.SetRecorder(&one);
-        b.pic_Click(i);
-        letters += one.points.size();
-    }
+    const size_t letters = lettersAlone();
     b.mnuaud_Click();
     b.mnufor_Click(2);
     BoardCode = 0;
@@ -332,16 +338,12 @@ TEST_F(Board, ATileClickWithSoundOnSetsTheBoardCode)
 TEST_F(Board, TheFirstBannerOpensTheBoardMaximisedAndASecondClickBringsItForward)
 {
     RegisterWindows();
-    auto& home = Forms::Get<fzibhom1>();
-    home.pic_Click(1);
-    auto* b = Forms::IfLoaded<fzibengc02>();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(b->WantsMaximized());
+    fzibengc02* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(zibtest::OpenFromBanner(1, b));
     EXPECT_EQ(b->size(), Screen::AvailablePixels());
     b->mnuspd_Click(6);
     b->pic_Click(2);
-    home.pic_Click(1);
+    Forms::Get<fzibhom1>().pic_Click(1);
     EXPECT_EQ(Forms::IfLoaded<fzibengc02>(), b);
     EXPECT_EQ(at(625, 200), opaque(0xFF)); // its drawing stays
     b->mnuclose_Click();
@@ -423,25 +425,18 @@ TEST_F(Board, TheCapitalsGridAndEveryRuledOptionDrawTheirLines)
 {
     auto& b = board();
     b.mnuspd_Click(6);
-    // (x1, y1, x2, y2) of each line, in drawing order, from its first and last points.
-    auto lines = [](const std::vector<RecordingSurface::Point>& p, size_t n) {
-        std::vector<std::array<float, 4>> out;
-        for (size_t k = 0; k < p.size(); k += n)
-            out.push_back({p[k].x, p[k].y, p[k + n - 1].x, p[k + n - 1].y});
-        return out;
-    };
     RecordingSurface rec;
     b.SetRecorder(&rec);
     b.mnugrid_Click();
     ASSERT_EQ(rec.points.size(), GridPoints);
-    std::vector<std::array<float, 4>> want;
+    std::vector<zibtest::Line> want;
     for (float y : {50, 150, 250, 350, 450})
         want.push_back({400, y, 1200, y});
-    EXPECT_EQ(lines({rec.points.begin(), rec.points.begin() + 5 * 801}, 801), want);
+    EXPECT_EQ(zibtest::LinesOf({rec.points.begin(), rec.points.begin() + 5 * 801}, 801), want);
     want.clear();
     for (float x : {400, 600, 800, 1000, 1200})
         want.push_back({x, 50, x, 450});
-    EXPECT_EQ(lines({rec.points.begin() + 5 * 801, rec.points.end()}, 401), want);
+    EXPECT_EQ(zibtest::LinesOf({rec.points.begin() + 5 * 801, rec.points.end()}, 401), want);
 
     const std::vector<float> ruled[6] = {
         {}, {350}, {250, 350}, {150, 250, 350}, {150, 250, 350, 450}, {50, 150, 250, 350, 450}};
@@ -452,7 +447,7 @@ TEST_F(Board, TheCapitalsGridAndEveryRuledOptionDrawTheirLines)
         for (float y : ruled[k])
             want.push_back({400, y, 1200, y});
         ASSERT_EQ(rec.points.size(), ruled[k].size() * 801) << "option " << k;
-        EXPECT_EQ(lines(rec.points, 801), want) << "option " << k;
+        EXPECT_EQ(zibtest::LinesOf(rec.points, 801), want) << "option " << k;
     }
     b.SetRecorder(nullptr);
 }
@@ -461,14 +456,7 @@ TEST_F(Board, DrawAllRedrawsTheGuidesOnEveryPage)
 {
     auto& b = board();
     b.mnuspd_Click(6);
-    size_t letters = 0;
-    for (int16_t i = 1; i <= 26; ++i) {
-        RecordingSurface one;
-        b.SetRecorder(&one);
-        b.pic_Click(i);
-        letters += one.points.size();
-        b.SetRecorder(nullptr);
-    }
+    const size_t letters = lettersAlone();
     b.mnugrid_Click();
     b.mnurulled_Click(1);
     RecordingSurface rec;

@@ -8,13 +8,8 @@
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "app/registry.h"
-#include "shell/home_screen.h"
-#include "tests/common/testenv.h"
+#include "tests/common/boardtest.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <set>
 
@@ -22,33 +17,16 @@ using namespace zib;
 
 namespace {
 
-struct SmallBoard : zibtest::Clean {
-    void SetUp() override
-    {
-        Clean::SetUp();
-        RegisterWindows();
-    }
-    fzibengs01& board() { return Forms::Get<fzibengs01>(); }
-    QRgb at(int x, int y) { return board().Canvas()->Surface().Image().pixel(x, y); }
-    // A clip file at a program path; only its presence matters here.
-    static void PutClip(const QString& programPath)
-    {
-        const QString native = zibtest::Native(programPath);
-        QDir().mkpath(QFileInfo(native).absolutePath());
-        QFile f(native);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RIFF");
-    }
-};
+struct SmallBoard : zibtest::BoardTest<fzibengs01> {};
 
 // The y values of the horizontal lines among the points (801 points each at step 1).
 std::vector<double> RowsOf(const std::vector<RecordingSurface::Point>& points)
 {
     std::vector<double> rows;
-    for (size_t k = 0; k + 800 < points.size(); k += 801) {
-        EXPECT_EQ(points[k].x, 400);
-        EXPECT_EQ(points[k + 800].x, 1200);
-        rows.push_back(points[k].y);
+    for (const auto& line : zibtest::LinesOf(points, 801)) {
+        EXPECT_EQ(line[0], 400);
+        EXPECT_EQ(line[2], 1200);
+        rows.push_back(line[1]);
     }
     return rows;
 }
@@ -151,11 +129,8 @@ TEST_F(SmallBoard, AnIndexWithoutALetterShowsTheCaseElseText)
 
 TEST_F(SmallBoard, TheSecondBannerOpensItMaximised)
 {
-    Forms::Get<fzibhom1>().pic_Click(2);
-    auto* b = Forms::IfLoaded<fzibengs01>();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(b->WantsMaximized());
+    fzibengs01* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(zibtest::OpenFromBanner(2, b));
     EXPECT_EQ(b->size(), Screen::AvailablePixels());
     EXPECT_FALSE(Forms::IsLoaded<fzibengc02>());
 }
@@ -167,28 +142,13 @@ TEST_F(SmallBoard, ClipPathsComeFromItsOwnDriveAndFormat)
     capitals.txtdrv->setText("E:");
     capitals.mnufor_Click(4);
 
-    struct Case {
-        QString drive;
-        std::set<int> checked;
-        int16_t index;
-        QString path;
-    };
-    const std::vector<Case> cases = {
-        {"C:", {}, 1, "C:\\zibora\\aud\\engs\\eng-a.wma"},
-        {"D:", {2}, 26, "D:\\zibora\\aud\\engs\\eng-z.mp3"},
-        {"C:", {3, 2}, 7, "C:\\zibora\\aud\\engs\\eng-g.mp3"}, // the first checked item
-        {"C:", {4}, 12, "C:\\zibora\\aud\\engs\\eng-l.cda"},
-    };
-    for (const Case& c : cases) {
-        auto& b = board();
-        b.txtdrv->setText(c.drive);
-        for (int k = 1; k <= 4; ++k)
-            b.mnufor[k]->setChecked(c.checked.count(k) > 0);
-        int16_t index = c.index;
-        QString path = " " + EnglishSmallAudioPrefix + " ";
-        EXPECT_EQ(BuildEnglishSmallAudioPath(index, path), 0);
-        EXPECT_EQ(path, c.path);
-    }
+    zibtest::ExpectClipPaths(board(), BuildEnglishSmallAudioPath, " " + EnglishSmallAudioPrefix + " ",
+                             {
+                                 {"C:", {}, 1, "C:\\zibora\\aud\\engs\\eng-a.wma"},
+                                 {"D:", {2}, 26, "D:\\zibora\\aud\\engs\\eng-z.mp3"},
+                                 {"C:", {3, 2}, 7, "C:\\zibora\\aud\\engs\\eng-g.mp3"}, // the first checked item
+                                 {"C:", {4}, 12, "C:\\zibora\\aud\\engs\\eng-l.cda"},
+                             });
 }
 
 TEST_F(SmallBoard, BuildingAPathLoadsOnlyTheSmallBoardHidden)
@@ -205,7 +165,7 @@ TEST_F(SmallBoard, BuildingAPathLoadsOnlyTheSmallBoardHidden)
 
 TEST_F(SmallBoard, ATileClickWithSoundOnPlaysItsOwnClip)
 {
-    PutClip("C:\\zibora\\aud\\engs\\eng-a.mp3");
+    zibtest::PutClip("C:\\zibora\\aud\\engs\\eng-a.mp3");
     auto& b = board();
     b.mnuspd_Click(6);
     b.mnuaud_Click();

@@ -4,17 +4,12 @@
 // fourth banner.
 
 #include "hindi/consonants_board.h"
-#include "app/registry.h"
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/home_screen.h"
 #include "tests/common/penrecorder.h"
-#include "tests/common/testenv.h"
+#include "tests/common/boardtest.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <set>
 
@@ -22,14 +17,7 @@ using namespace zib;
 
 namespace {
 
-struct ConsonantsBoard : zibtest::Clean {
-    void SetUp() override
-    {
-        Clean::SetUp();
-        RegisterWindows();
-    }
-    fzibhinc01& board() { return Forms::Get<fzibhinc01>(); }
-    QRgb at(int x, int y) { return board().Canvas()->Surface().Image().pixel(x, y); }
+struct ConsonantsBoard : zibtest::BoardTest<fzibhinc01> {
     std::set<int> visibleTiles()
     {
         std::set<int> out;
@@ -41,14 +29,7 @@ struct ConsonantsBoard : zibtest::Clean {
     // The points a tile click plots.
     std::vector<std::pair<float, float>> click(int16_t Index)
     {
-        RecordingSurface rec;
-        board().SetRecorder(&rec);
-        board().pic_Click(Index);
-        board().SetRecorder(nullptr);
-        std::vector<std::pair<float, float>> out;
-        for (const auto& p : rec.points)
-            out.push_back({p.x, p.y});
-        return out;
+        return zibtest::Plotted(record([&] { board().pic_Click(Index); }));
     }
 };
 
@@ -304,32 +285,14 @@ TEST_F(ConsonantsBoard, AnIndexWithoutALetterShowsItsTextAndDrawsNothing)
 TEST_F(ConsonantsBoard, ClipsAreNumberedByTileInTheBoardsFolder)
 {
     auto& b = board();
-    const struct {
-        QString drive;
-        int16_t format; // 0: none checked
-        int16_t Index;
-        QString path;
-    } cases[] = {{"C:", 0, 37, "C:\\zibora\\aud\\hin\\hinc\\hinc-37.wma"},
-                 {"D:", 2, 12, "D:\\zibora\\aud\\hin\\hinc\\hinc-12.mp3"},
-                 {"C:", 3, 111, "C:\\zibora\\aud\\hin\\hinc\\hinc-111.wav"}};
-    for (const auto& c : cases) {
-        b.txtdrv->setText(c.drive);
-        for (int k = 1; k <= 4; ++k)
-            b.mnufor[k]->setChecked(k == c.format);
-        int16_t Index = c.Index;
-        QString path = HindiConsonantAudioPrefix;
-        EXPECT_EQ(BuildHindiConsonantAudioPath(Index, path), 0);
-        EXPECT_EQ(path, c.path);
-    }
+    zibtest::ExpectClipPaths(b, BuildHindiConsonantAudioPath, HindiConsonantAudioPrefix,
+                             {{"C:", {}, 37, "C:\\zibora\\aud\\hin\\hinc\\hinc-37.wma"},
+                              {"D:", {2}, 12, "D:\\zibora\\aud\\hin\\hinc\\hinc-12.mp3"},
+                              {"C:", {3}, 111, "C:\\zibora\\aud\\hin\\hinc\\hinc-111.wav"}});
 
     // Tile 64 plays clip 64 whichever form is drawn.
     const QString clip = "C:\\zibora\\aud\\hin\\hinc\\hinc-64.mp3";
-    const QString native = zibtest::Native(clip);
-    QDir().mkpath(QFileInfo(native).absolutePath());
-    QFile f(native);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("RIFF");
-    f.close();
+    zibtest::PutClip(clip);
     b.txtdrv->setText("C:");
     b.mnuspd_Click(6);
     b.pic1_Click(2);
@@ -345,9 +308,6 @@ TEST_F(ConsonantsBoard, ClipsAreNumberedByTileInTheBoardsFolder)
 
 TEST_F(ConsonantsBoard, TheFourthBannerOpensIt)
 {
-    Forms::Get<fzibhom1>().pic_Click(4);
-    auto* b = Forms::IfLoaded<fzibhinc01>();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(b->WantsMaximized());
+    fzibhinc01* b = nullptr;
+    zibtest::OpenFromBanner(4, b);
 }

@@ -3,16 +3,14 @@
 // menus, its clip paths, the intro window and the home screen's banner.
 
 #include "board/letter_area.h"
-#include "app/registry.h"
 #include "board/trace.h"
 #include "hindi/vowel_tiles.h"
 #include "hindi/vowels_board.h"
 #include "hindi/vowels_intro.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/home_screen.h"
 #include "tests/common/penrecorder.h"
-#include "tests/common/testenv.h"
+#include "tests/common/boardtest.h"
 
 #include <QMenuBar>
 #include <set>
@@ -21,14 +19,7 @@ using namespace zib;
 
 namespace {
 
-struct VowelsBoard : zibtest::Clean {
-    void SetUp() override
-    {
-        Clean::SetUp();
-        RegisterWindows();
-    }
-    fzibhinv01& board() { return Forms::Get<fzibhinv01>(); }
-    QRgb at(int x, int y) { return board().Canvas()->Surface().Image().pixel(x, y); }
+struct VowelsBoard : zibtest::BoardTest<fzibhinv01> {
     // The points the letters of these tiles plot at step 1, as the board
     // would draw them in the normal or alternative forms.
     static size_t LetterPoints(std::initializer_list<int16_t> tiles, int16_t alt)
@@ -282,11 +273,8 @@ TEST_F(VowelsBoard, TheLoadKeepsTheIntroWindowLoadedAndHidden)
 
 TEST_F(VowelsBoard, TheThirdBannerOpensTheBoard)
 {
-    Forms::Get<fzibhom1>().pic_Click(3);
-    auto* b = Forms::IfLoaded<fzibhinv01>();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(b->WantsMaximized());
+    fzibhinv01* b = nullptr;
+    zibtest::OpenFromBanner(3, b);
 }
 
 TEST_F(VowelsBoard, TheTraceToolDrawsTheAlternativeForms)

@@ -4,15 +4,13 @@
 // guides and sounds.
 
 #include "board/letter_area.h"
-#include "app/registry.h"
 #include "hindi/consonants_board.h"
 #include "numbers/maths_tiles.h"
 #include "numbers/numbers_board.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/home_screen.h"
 #include "tests/common/penrecorder.h"
-#include "tests/common/testenv.h"
+#include "tests/common/boardtest.h"
 
 #include <QMenuBar>
 #include <QApplication>
@@ -25,12 +23,8 @@ using namespace zib;
 
 namespace {
 
-struct Numbers : zibtest::Clean {
-    void SetUp() override
-    {
-        zibtest::Clean::SetUp();
-        RegisterWindows();
-    }
+struct Numbers : zibtest::BoardTest<fzibmat01> {
+    // The board shown, as a user works it.
     fzibmat01& board()
     {
         auto& b = Forms::Show<fzibmat01>();
@@ -108,14 +102,6 @@ std::vector<std::pair<float, float>> NumberPoints(const std::vector<int16_t>& ti
     return pen.rec.points;
 }
 
-std::vector<std::pair<float, float>> Plotted(const RecordingSurface& rec)
-{
-    std::vector<std::pair<float, float>> v;
-    for (const auto& p : rec.points)
-        v.push_back({p.x, p.y});
-    return v;
-}
-
 } // namespace
 
 TEST_F(Numbers, LoadsInTheNumbersViewWithTheMathsMenuBetweenDrawAndAudio)
@@ -182,18 +168,18 @@ TEST_F(Numbers, AWholeNumberIsDrawnDigitByDigitOverTheDrawing)
     RecordingSurface rec;
     b.SetRecorder(&rec);
     choose(b.cmb[0], "1000");
-    EXPECT_EQ(Plotted(rec), NumberPoints({1, 10, 10, 10}));
+    EXPECT_EQ(zibtest::Plotted(rec.points), NumberPoints({1, 10, 10, 10}));
     EXPECT_TRUE(drawnAt(175, 340)); // the 5 stays
     // Tiles 1, 5 and 9 start pages, but not within a number.
     rec.points.clear();
     b.cmb[0]->setEditText("1590");
     b.cmb_Click(0);
-    EXPECT_EQ(Plotted(rec), NumberPoints({1, 5, 9, 10}));
+    EXPECT_EQ(zibtest::Plotted(rec.points), NumberPoints({1, 5, 9, 10}));
     // "100" after "15": over the digits that are there.
     choose(b.cmb[0], "15");
     rec.points.clear();
     choose(b.cmb[0], "100");
-    EXPECT_EQ(Plotted(rec), NumberPoints({1, 10, 10}));
+    EXPECT_EQ(zibtest::Plotted(rec.points), NumberPoints({1, 10, 10}));
     EXPECT_TRUE(drawnAt(175, 340));
     // Afterwards a digit tile stands in its own column again.
     rec.points.clear();
@@ -203,7 +189,7 @@ TEST_F(Numbers, AWholeNumberIsDrawnDigitByDigitOverTheDrawing)
     FillLetterArea(g);
     g.Index = 2;
     MatDrawTile(two.pen, g, false);
-    EXPECT_EQ(Plotted(rec), two.rec.points);
+    EXPECT_EQ(zibtest::Plotted(rec.points), two.rec.points);
     EXPECT_EQ(b.txtalt3->text(), "0");
     EXPECT_EQ(b.txtaltno->text(), "0");
     b.SetRecorder(nullptr);
@@ -495,7 +481,7 @@ TEST_F(Numbers, DrawAllDrawsEveryTileWithoutSound)
         g.Index = i;
         MatDrawTile(all.pen, g, false);
     }
-    EXPECT_EQ(Plotted(rec), all.rec.points);
+    EXPECT_EQ(zibtest::Plotted(rec.points), all.rec.points);
     // The last page is on the window.
     EXPECT_TRUE(drawnAt(725, 440));
     EXPECT_FALSE(drawnAt(725, 400 - 37)); // the division dot's page was wiped
@@ -537,11 +523,8 @@ TEST_F(Numbers, GuidesDrawTheirLinesInPixelsAndLeaveTwips)
 
 TEST_F(Numbers, TheSeventhBannerOpensTheBoardAndFileBackUnloadsIt)
 {
-    Forms::Get<fzibhom1>().pic_Click(7);
-    auto* b = Forms::IfLoaded<fzibmat01>();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(b->WantsMaximized());
+    fzibmat01* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(zibtest::OpenFromBanner(7, b));
     ASSERT_EQ(b->mnuback->text(), "&Back");
     b->mnuback->trigger();
     EXPECT_FALSE(Forms::IsLoaded<fzibmat01>());

@@ -2,17 +2,12 @@
 // its groups and Draw All, its Case Else message, its clips, the home
 // screen's sixth banner and the intro window.
 
-#include "app/registry.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/home_screen.h"
 #include "telugu/consonants_board.h"
 #include "telugu/consonants_intro.h"
-#include "tests/common/testenv.h"
+#include "tests/common/boardtest.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <set>
 
@@ -37,22 +32,7 @@ public:
     }
 };
 
-struct TeluguConsonantsBoard : zibtest::Clean {
-    void SetUp() override
-    {
-        Clean::SetUp();
-        RegisterWindows();
-    }
-    fzibtelc01& board() { return Forms::Get<fzibtelc01>(); }
-    static void PutClip(const QString& programPath)
-    {
-        const QString native = zibtest::Native(programPath);
-        QDir().mkpath(QFileInfo(native).absolutePath());
-        QFile f(native);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("RIFF");
-    }
-};
+struct TeluguConsonantsBoard : zibtest::BoardTest<fzibtelc01> {};
 
 } // namespace
 
@@ -144,27 +124,12 @@ TEST_F(TeluguConsonantsBoard, TheEmptyBoxShowsTheCaseElseTextAndDrawsNothing)
 
 TEST_F(TeluguConsonantsBoard, ClipsAreNumberedByTileFromItsOwnDriveAndFormat)
 {
-    struct Case {
-        QString drive;
-        std::set<int> checked;
-        int16_t index;
-        QString path;
-    };
-    const std::vector<Case> cases = {
-        {"C:", {}, 1, "C:\\zibora\\aud\\tel\\telc\\telc-1.wma"},
-        {"D:", {2}, 75, "D:\\zibora\\aud\\tel\\telc\\telc-75.mp3"},
-        {"C:", {3, 2}, 12, "C:\\zibora\\aud\\tel\\telc\\telc-12.mp3"}, // the first checked item
-    };
-    for (const Case& c : cases) {
-        auto& b = board();
-        b.txtdrv->setText(c.drive);
-        for (int k = 1; k <= 4; ++k)
-            b.mnufor[k]->setChecked(c.checked.count(k) > 0);
-        int16_t index = c.index;
-        QString path = " " + TeluguConsonantAudioPrefix + " ";
-        EXPECT_EQ(BuildTeluguConsonantAudioPath(index, path), 0);
-        EXPECT_EQ(path, c.path);
-    }
+    zibtest::ExpectClipPaths(board(), BuildTeluguConsonantAudioPath, " " + TeluguConsonantAudioPrefix + " ",
+                             {
+                                 {"C:", {}, 1, "C:\\zibora\\aud\\tel\\telc\\telc-1.wma"},
+                                 {"D:", {2}, 75, "D:\\zibora\\aud\\tel\\telc\\telc-75.mp3"},
+                                 {"C:", {3, 2}, 12, "C:\\zibora\\aud\\tel\\telc\\telc-12.mp3"}, // the first checked item
+                             });
 
     // Board code 6 plays through this builder: a clip that is there plays
     // without a message, one that is not is reported and the letter drawn.
@@ -174,7 +139,7 @@ TEST_F(TeluguConsonantsBoard, ClipsAreNumberedByTileFromItsOwnDriveAndFormat)
         b.mnufor[k]->setChecked(false);
     b.mnuspd_Click(6);
     b.mnuaud_Click();
-    PutClip("C:\\zibora\\aud\\tel\\telc\\telc-2.wma");
+    zibtest::PutClip("C:\\zibora\\aud\\tel\\telc\\telc-2.wma");
     b.pic_Click(2);
     EXPECT_TRUE(MessageBoxes::ShownTexts().isEmpty());
     EXPECT_EQ(BoardCode, 6);
@@ -192,24 +157,23 @@ TEST_F(TeluguConsonantsBoard, TheGridIsTheDrawingAreasRowsAndColumns)
     b.mnugrid_Click();
     b.SetRecorder(nullptr);
     ASSERT_EQ(rec.points.size(), 5 * 1001u + 5 * 301u);
+    const auto rows = zibtest::LinesOf({rec.points.begin(), rec.points.begin() + 5 * 1001}, 1001);
     for (int r = 0; r < 5; ++r) {
-        EXPECT_EQ(rec.points[r * 1001].x, 100);
-        EXPECT_EQ(rec.points[r * 1001].y, 250 + 75 * r);
-        EXPECT_EQ(rec.points[r * 1001 + 1000].x, 1100);
+        EXPECT_EQ(rows[r][0], 100);
+        EXPECT_EQ(rows[r][1], 250 + 75 * r);
+        EXPECT_EQ(rows[r][2], 1100);
     }
+    const auto columns = zibtest::LinesOf({rec.points.begin() + 5 * 1001, rec.points.end()}, 301);
     for (int c = 0; c < 5; ++c) {
-        EXPECT_EQ(rec.points[5 * 1001 + c * 301].x, 100 + 250 * c);
-        EXPECT_EQ(rec.points[5 * 1001 + c * 301 + 300].y, 550);
+        EXPECT_EQ(columns[c][0], 100 + 250 * c);
+        EXPECT_EQ(columns[c][3], 550);
     }
 }
 
 TEST_F(TeluguConsonantsBoard, TheSixthBannerOpensIt)
 {
-    Forms::Get<fzibhom1>().pic_Click(6);
-    auto* b = Forms::IfLoaded<fzibtelc01>();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(b->WantsMaximized());
+    fzibtelc01* b = nullptr;
+    zibtest::OpenFromBanner(6, b);
 }
 
 TEST_F(TeluguConsonantsBoard, TheIntroBannerStandsInTheMiddleAndOpensTheBoard)

@@ -2,43 +2,22 @@
 // guides, the fifth banner, its letter sounds, and its intro window.
 
 #include "board/letter_area.h"
-#include "app/registry.h"
 #include "platform/mediaplayer.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
-#include "shell/home_screen.h"
 #include "telugu/vowel_tiles.h"
 #include "telugu/vowels_board.h"
 #include "telugu/vowels_intro.h"
 #include "tests/common/penrecorder.h"
-#include "tests/common/testenv.h"
+#include "tests/common/boardtest.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <set>
 
 using namespace zib;
 
 namespace {
 
-struct TeluguVowelsBoard : zibtest::Clean {
-    void SetUp() override
-    {
-        Clean::SetUp();
-        RegisterWindows();
-    }
-    fzibtelv01& board() { return Forms::Get<fzibtelv01>(); }
-    QRgb at(int x, int y) { return board().Canvas()->Surface().Image().pixel(x, y); }
-    std::vector<RecordingSurface::Point> record(const std::function<void()>& action)
-    {
-        RecordingSurface rec;
-        board().SetRecorder(&rec);
-        action();
-        board().SetRecorder(nullptr);
-        return rec.points;
-    }
-};
+struct TeluguVowelsBoard : zibtest::BoardTest<fzibtelv01> {};
 
 const QString CaseElse = QStringLiteral("My Mom is Calling.I am going for CHACOLATE");
 
@@ -135,52 +114,32 @@ TEST_F(TeluguVowelsBoard, GuidesAreTheTeluguGridAndRuledLines)
     EXPECT_EQ(grid.front().color, 0xFF0000u);
     const auto ruled = record([&] { b.mnurulled_Click(4); });
     ASSERT_EQ(ruled.size(), 4 * 1001u);
-    const std::vector<float> rows = {ruled[0].y, ruled[1001].y, ruled[2002].y, ruled[3003].y};
+    std::vector<float> rows;
+    for (const auto& line : zibtest::LinesOf(ruled, 1001))
+        rows.push_back(line[1]);
     EXPECT_EQ(rows, (std::vector<float>{250, 325, 475, 550}));
 }
 
 TEST_F(TeluguVowelsBoard, TheFifthBannerOpensItMaximised)
 {
-    Forms::Get<fzibhom1>().pic_Click(5);
-    auto* b = Forms::IfLoaded<fzibtelv01>();
-    ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->isVisible());
-    EXPECT_TRUE(b->WantsMaximized());
+    fzibtelv01* b = nullptr;
+    ASSERT_NO_FATAL_FAILURE(zibtest::OpenFromBanner(5, b));
     EXPECT_EQ(b->size(), Screen::AvailablePixels());
 }
 
 TEST_F(TeluguVowelsBoard, ClipPathsComeFromItsOwnDriveAndFormat)
 {
-    const struct {
-        QString drive;
-        std::set<int> checked;
-        int16_t index;
-        QString path;
-    } cases[] = {
-        {"C:", {}, 1, "C:\\zibora\\aud\\tel\\telv\\telv-1.wma"},
-        {"D:", {2, 3}, 5, "D:\\zibora\\aud\\tel\\telv\\telv-5.mp3"}, // the first checked item
-        {"C:", {4}, 36, "C:\\zibora\\aud\\tel\\telv\\telv-36.cda"},
-    };
-    for (const auto& c : cases) {
-        auto& b = board();
-        b.txtdrv->setText(c.drive);
-        for (int k = 1; k <= 4; ++k)
-            b.mnufor[k]->setChecked(c.checked.count(k) > 0);
-        int16_t index = c.index;
-        QString path = TeluguVowelAudioPrefix;
-        EXPECT_EQ(BuildTeluguVowelAudioPath(index, path), 0);
-        EXPECT_EQ(path, c.path);
-    }
+    zibtest::ExpectClipPaths(board(), BuildTeluguVowelAudioPath, TeluguVowelAudioPrefix,
+                             {
+                                 {"C:", {}, 1, "C:\\zibora\\aud\\tel\\telv\\telv-1.wma"},
+                                 {"D:", {2, 3}, 5, "D:\\zibora\\aud\\tel\\telv\\telv-5.mp3"}, // the first checked item
+                                 {"C:", {4}, 36, "C:\\zibora\\aud\\tel\\telv\\telv-36.cda"},
+                             });
 }
 
 TEST_F(TeluguVowelsBoard, ATileClickWithSoundOnPlaysItsClipFirst)
 {
-    const QString native = zibtest::Native("C:\\zibora\\aud\\tel\\telv\\telv-12.wav");
-    QDir().mkpath(QFileInfo(native).absolutePath());
-    QFile clip(native);
-    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
-    clip.write("RIFF");
-    clip.close();
+    zibtest::PutClip("C:\\zibora\\aud\\tel\\telv\\telv-12.wav");
 
     auto& b = board();
     b.mnuspd_Click(6);
