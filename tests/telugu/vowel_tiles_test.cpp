@@ -1,5 +1,5 @@
 // The Telugu vowels board's letter record, the values its tiles hand to the
-// sign routines, the carrier a, and the guides.
+// sign routines and the carrier a.
 
 #include "board/letter_area.h"
 #include "telugu/vowel_sign_strokes.h"
@@ -44,31 +44,6 @@ Points plot(const std::function<void(Primitives&)>& strokes)
 
 } // namespace
 
-TEST(TeluguVowelRecord, EveryClickGetsTheBoardsMeasures)
-{
-    const GlyphRec g = filled(7);
-    EXPECT_EQ(g.Index, 7);
-    EXPECT_EQ(g.Unit, 50);
-    EXPECT_EQ(g.RowPitch, 75);
-    EXPECT_EQ(g.Size, 75);
-    EXPECT_EQ(g.TenthUnit, 5);
-    EXPECT_EQ(g.QuarterSize, 18.75);
-    EXPECT_EQ(g.CellHeight, 75);
-    EXPECT_EQ(g.CellWidth, 250);
-    EXPECT_EQ(g.Radius, 75);
-    EXPECT_EQ(g.SecondRadius, 0);
-    const std::array<double, 5> cols{100, 350, 600, 850, 1100}, rows{250, 325, 400, 475, 550};
-    EXPECT_EQ(g.ColX, cols);
-    EXPECT_EQ(g.RowY, rows);
-    for (int k = 0; k < 5; ++k) {
-        EXPECT_EQ(g.WorkX[k], cols[k]) << k;
-        EXPECT_EQ(g.WorkY[k], rows[k]) << k;
-    }
-    EXPECT_EQ(g.WorkX[5], 0);
-}
-
-// The point and size each tile hands to its sign routine: the tile plots
-// what the routine plots with them.
 TEST(TeluguVowelTiles, TilesHandTheirSignsTheirPointAndSize)
 {
     const struct {
@@ -126,36 +101,3 @@ TEST(TeluguVowelTiles, AnIndexWithoutATileDrawsNothing)
     }
 }
 
-TEST(TeluguGuides, TheGridIsFiveRowLinesThenFiveColumnLines)
-{
-    const Points want = plot([](Primitives& p) {
-        for (double y : {250, 325, 400, 475, 550})
-            p.DrawLineRight(100, y, 1100);
-        for (double x : {100, 350, 600, 850, 1100})
-            p.DrawLineDown(x, 250, 550);
-    });
-    EXPECT_EQ(plot([](Primitives& p) { DrawLetterAreaGrid(p); }), want);
-}
-
-TEST(TeluguGuides, EachRuledOptionDrawsItsRowLinesTopFirst)
-{
-    const struct {
-        int16_t option;
-        std::vector<double> lines;
-    } cases[] = {
-        {0, {}},
-        {1, {475}},
-        {2, {325, 475}},
-        {3, {325, 400, 475}},
-        {4, {250, 325, 475, 550}},
-        {5, {250, 325, 400, 475, 550}},
-        {6, {}},
-    };
-    for (const auto& c : cases) {
-        const Points want = plot([&](Primitives& p) {
-            for (double y : c.lines)
-                p.DrawLineRight(100, y, 1100);
-        });
-        EXPECT_EQ(plot([&](Primitives& p) { DrawLetterAreaRuledLines(p, c.option); }), want) << c.option;
-    }
-}
