@@ -535,8 +535,16 @@ void LetterBoard::mnudall_Click()
     Drawing drawing(*this);
     // No sound while every letter is drawn.
     mnuaud->setChecked(false);
-    const int16_t last = m_design.drawAllLast ? m_design.drawAllLast : TileCount();
-    for (int16_t i = 1; i <= last; ++i) {
+    DrawAllTiles();
+}
+
+void LetterBoard::DrawAllTiles()
+{
+    std::vector<int16_t> order = m_design.drawAllOrder;
+    if (order.empty())
+        for (int16_t i = 1; i <= TileCount(); ++i)
+            order.push_back(i);
+    for (int16_t i : order) {
         if (IsPageStart(i))
             mnuclear1_Click();
         pic_Click(i);

@@ -19,8 +19,8 @@
 //   - where it differs: extra controls (created on Canvas()) reset in
 //     DesignValues, extra settings kept across Clear in SaveExtras /
 //     RestoreExtras, its own Form_Load additions (a run-time tile layout),
-//     sound (PlayTileSound), page starts (IsPageStart), Draw All
-//     (mnudall_Click) or any menu handler (they are virtual, and a menu
+//     sound (PlayTileSound), page starts (IsPageStart), Draw All's run
+//     (DrawAllTiles) or any menu handler (they are virtual, and a menu
 //     click reaches the board's own);
 //   - extra menus and items: AddDrawAlternatives (the last item of Draw,
 //     with its hidden flag txtalt; the board supplies ShowAlternatives and
@@ -79,8 +79,8 @@ struct BoardDesign {
     // Clear also keeps the check marks of the Speed and both colour menus
     // (not only their values).
     bool clearKeepsMenuChecks = false;
-    // Draw All clicks tiles 1 to this one (0: every tile of pic(1..n)).
-    int16_t drawAllLast = 0;
+    // The tiles Draw All clicks, in order (empty: every tile of pic(1..n)).
+    std::vector<int16_t> drawAllOrder;
 };
 
 // A tile at its design place in twips, with its picture (":/assets/...").
@@ -101,7 +101,8 @@ public:
     void mnublink_Click();
     virtual void mnuclear1_Click();
     void mnuclose_Click();
-    virtual void mnudall_Click();
+    // Draw All: no sound, then DrawAllTiles.
+    void mnudall_Click();
     // Draw Alternatives, on boards that have it: Clear, then the mode
     // switches off (ShowNormalTiles) or on (ShowAlternatives).
     virtual void mnudrawalt_Click();
@@ -207,6 +208,10 @@ protected:
     // Draw Alternatives off (mnudrawalt and txtalt already reset): every
     // tile shown by design shows again.
     virtual void ShowNormalTiles();
+    // Draw All's run: by default the tiles of drawAllOrder, each page on a
+    // fresh window (a Clear before each page start, whose own page start
+    // clears once more and redraws the guides).
+    virtual void DrawAllTiles();
 
     // The tiles, in Index order from first (1, or 0 for a board with pic(0)).
     void AddTiles(const std::vector<TileDesign>& tiles, int16_t first = 1);

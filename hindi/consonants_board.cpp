@@ -160,11 +160,8 @@ bool fzibhinc01::ChooseSet(int16_t set)
     return true;
 }
 
-void fzibhinc01::mnudall_Click()
+void fzibhinc01::DrawAllTiles()
 {
-    Drawing drawing(*this);
-    // No sound while every letter is drawn.
-    mnuaud->setChecked(false);
     const int16_t alt = Rounded16(Val(txtalt->text()));
     const int16_t set = currentSet();
     if (set < 1 || set > 3)

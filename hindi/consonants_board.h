@@ -19,7 +19,6 @@ public:
     fzibhinc01();
 
     void Form_Load() override;
-    void mnudall_Click() override;
     // A set button: the set number, then Clear, which lays out that set.
     void pic1_Click(int16_t Index);
 
@@ -40,6 +39,9 @@ public:
     static constexpr int16_t SetSize = 37;
 
 protected:
+    // Draw All: the current set's tiles (its page starts wipe the window on
+    // the way); in Draw Alternatives mode only a Clear.
+    void DrawAllTiles() override;
     bool DrawLetter(GlyphRec& g) override;
     void DesignValues() override;
     void SaveExtras() override;

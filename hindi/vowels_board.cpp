@@ -25,7 +25,8 @@ BoardDesign vowelsDesign()
     d.pageStarts = {1, 5, 8, 12, 14, 18, 21, 25};
     d.caseElse = QStringLiteral("My Dad is Calling.He brings me  Dolls");
     d.clearKeepsMenuChecks = true;
-    d.drawAllLast = LetterTiles;
+    for (int16_t Index = 1; Index <= LetterTiles; ++Index)
+        d.drawAllOrder.push_back(Index);
     return d;
 }
 

@@ -339,10 +339,8 @@ void fzibmat01::MatCalculate()
 // Draw All: every tile, the page starts wiping the window; in alternatives
 // mode only the wipe.
 
-void fzibmat01::mnudall_Click()
+void fzibmat01::DrawAllTiles()
 {
-    Drawing drawing(*this);
-    mnuaud->setChecked(false);
     if (intValue(txtalt) == 0) {
         for (int16_t i = 1; i <= 17; ++i)
             pic_Click(i);

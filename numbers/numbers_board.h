@@ -28,7 +28,6 @@ public:
     // The click of a combo box's list: 0 draws the whole number (and plays
     // its sound); 16 and 18 only put cmb(0)'s text colour back to black.
     void cmb_Click(int16_t Index);
-    void mnudall_Click() override;
     void mnunum_Click();
     void mnutbl_Click();
     void mnuadd_Click();
@@ -84,6 +83,9 @@ public:
     QAction* mnuper = nullptr;
 
 protected:
+    // Draw All: tiles 1 to 17 (their page starts wipe the window); in Draw
+    // Alternatives mode only a Clear.
+    void DrawAllTiles() override;
     void FillGlyph(GlyphRec& g) override;
     bool DrawLetter(GlyphRec& g) override;
     bool IsPageStart(int16_t Index) const override;

@@ -29,6 +29,14 @@ BoardDesign vowelDesign()
     d.titleWidth = 3750;
     d.code = 5;
     d.pageStarts = {1, 5, 7, 9, 12, 15, 17, 18, 19, 21, 23, 26, 29, 31, 33, 34, 35, 36};
+    // Draw All: the vowels in the order of their row (1..14, then 31 and
+    // 32), the signs, then the marks and the virama.
+    for (int16_t i = 1; i <= 14; ++i)
+        d.drawAllOrder.push_back(i);
+    d.drawAllOrder.insert(d.drawAllOrder.end(), {31, 32});
+    for (int16_t i = 15; i <= 30; ++i)
+        d.drawAllOrder.push_back(i);
+    d.drawAllOrder.insert(d.drawAllOrder.end(), {33, 34, 35, 36});
     d.caseElse = QStringLiteral("My Mom is Calling.I am going for CHACOLATE");
     return d;
 }
@@ -74,33 +82,7 @@ void fzibtelv01::Form_Load()
     LetterBoard::Form_Load();
 }
 
-void fzibtelv01::mnudall_Click()
-{
-    Drawing drawing(*this);
-    // No sound while every letter is drawn.
-    mnuaud->setChecked(false);
-    // The vowels in the order of their row (1..14, then 31 and 32), the
-    // signs, then the marks and the virama, each page on a fresh window.
-    static const struct {
-        int16_t first, last;
-        std::vector<int16_t> clears;
-    } loops[] = {
-        {1, 14, {1, 5, 7, 9, 12}},
-        {31, 32, {31}},
-        {15, 30, {15, 17, 18, 19, 21, 23, 26, 29}},
-        {33, 36, {33, 34, 35, 36}},
-    };
-    for (const auto& loop : loops) {
-        for (int16_t i = loop.first; i <= loop.last; ++i) {
-            if (std::find(loop.clears.begin(), loop.clears.end(), i) != loop.clears.end())
-                mnuclear1_Click();
-            pic_Click(i);
-        }
-    }
-}
-
 bool fzibtelv01::DrawLetter(GlyphRec& g) { return TelVowDrawTile(*this, g); }
-
 
 int16_t BuildTeluguVowelAudioPath(int16_t& Index, QString& Path)
 {

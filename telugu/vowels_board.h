@@ -14,7 +14,6 @@ public:
     fzibtelv01();
 
     void Form_Load() override;
-    void mnudall_Click() override;
 
 protected:
     // Every Index 1..36 has a letter; any other reaches the Case Else text.
