@@ -47,20 +47,59 @@ QString shown(const QString& stored)
     return Trim(nul < 0 ? stored : stored.left(nul));
 }
 
-// Shows the picture of a path in a picture box. Only pictures are read from
-// the path: the file is decoded as an image and nothing else is done with it.
-bool loadPicture(PictureBox* box, const QString& path)
+// The picture at a path, or a null image when there is none the program can
+// show: a missing file and a file that is no picture are alike to the
+// screen. Only pictures are read from the path: the file is decoded as an
+// image and nothing else is done with it.
+QImage readPicture(const QString& path)
 {
-    const QString native = Drives::ToNative(path);
+    if (IsFileMissing(path))
+        return {};
+    const QString native = Drives::ToNative(Trim(path));
     if (native.isEmpty())
-        return false;
+        return {};
     QImageReader reader(native);
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    box->SetPicture(QPixmap::fromImage(image));
-    return true;
+    return reader.read();
+}
+
+// The characters of a text that the record's code page cannot hold, each
+// once, in the order they stand.
+QStringList unstorable(const QString& text)
+{
+    QStringList out;
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!Cp1252Holds(c) && !out.contains(one))
+            out << one;
+    }
+    return out;
+}
+
+// Why a text cannot be stored in a field of the given width, or nothing
+// when it can.
+QString textFault(const QString& field, const QString& text, int width)
+{
+    const QStringList chars = unstorable(text);
+    if (!chars.isEmpty())
+        return QStringLiteral("%1 cannot store these characters: %2 (the student file holds Western European "
+                              "letters only)")
+            .arg(field, chars.join(u' '));
+    // Every character left is one byte of the field.
+    if (text.size() > width)
+        return QStringLiteral("%1 holds at most %2 characters; %3 were typed")
+            .arg(field, QString::number(width), QString::number(text.size()));
+    return {};
+}
+
+// The item name is stored as typed, not trimmed; blanks at its end are the
+// field's padding and take no room in it.
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == u' ')
+        --n;
+    return text.left(n);
 }
 
 // The running totals are 32-bit: leaving that range is a run-time failure.
@@ -279,6 +318,28 @@ void fzibinf1::Form_Load()
     } catch (const RuntimeError&) {
         // The screen shows whatever was filled before the failure.
     }
+    reportUnreadStudentFile();
+}
+
+void fzibinf1::reportUnreadStudentFile()
+{
+    if (m_biodataRead)
+        return;
+    StudentRecord R;
+    int32_t unused = 0;
+    m_unreadReason = ReadMasterAndAllocate(unused, 0, R) != 0 ? StudentFileFailure()
+                                                               : QStringLiteral("the screen could not show it");
+    MsgBox(QStringLiteral("The student file cannot be read: %1\nClose the screen and open it again once the file "
+                          "can be read; until then nothing is saved or removed.")
+               .arg(m_unreadReason));
+}
+
+bool fzibinf1::refusedUnreadStudentFile(const QString& notDone)
+{
+    if (m_biodataRead)
+        return false;
+    MsgBox(notDone + QStringLiteral("the student file was not read (%1)").arg(m_unreadReason));
+    return true;
 }
 
 int16_t fzibinf1::LayoutBiodataForm(ScreenLayout& L)
@@ -307,27 +368,23 @@ int16_t fzibinf1::ShowBiodata(StudentRecord& R)
         txt[1]->setText(shown(R.ClassName));
         txt[2]->setText(shown(R.TeacherName));
 
-        const QString idCard = shown(R.IdCardPath);
-        if (IsFileMissing(idCard)) {
-            txt[3]->setText(idCard + NotFound);
-        } else {
-            txt[3]->setText(idCard);
-            if (!loadPicture(img, idCard))
-                throw RuntimeError("Invalid picture");
-        }
-
-        const QString logo = shown(R.SchoolLogoPath);
-        if (IsFileMissing(logo)) {
-            txt[4]->setText(logo + NotFound);
-        } else {
-            txt[4]->setText(logo);
-            if (!loadPicture(pic, logo))
-                throw RuntimeError("Invalid picture");
-        }
+        showPicture(txt[3], img, shown(R.IdCardPath));
+        showPicture(txt[4], pic, shown(R.SchoolLogoPath));
         return 0;
     } catch (const RuntimeError&) {
         return 1;
     }
+}
+
+void fzibinf1::showPicture(QLineEdit* box, PictureBox* picture, const QString& path)
+{
+    const QImage image = readPicture(path);
+    if (image.isNull()) {
+        box->setText(path + NotFound);
+        return;
+    }
+    box->setText(path);
+    picture->SetPicture(QPixmap::fromImage(image));
 }
 
 int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
@@ -346,8 +403,10 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
 
         for (int32_t i = 1; i <= n; ++i) {
             R = DecodeStudentRecord(file.Read(i));
-            if (i == 1)
+            if (i == 1) {
                 ShowBiodata(R);
+                m_biodataRead = true;
+            }
             cmb[0]->addItem(QString::number(R.EntryDay));
             cmb[1]->addItem(QString::number(R.EntryMonth));
             cmb[2]->addItem(QString::number(R.EntryYear));
@@ -469,6 +528,34 @@ bool fzibinf1::checkColumns()
     return true;
 }
 
+bool fzibinf1::checkTexts()
+{
+    namespace F = StudentField;
+    const struct {
+        QWidget* box;
+        QString field;
+        QString text; // as it would be stored
+        int width;
+    } texts[] = {
+        {txt[0], QStringLiteral("Name"), Trim(txt[0]->text()), F::StudentNameWidth},
+        {txt[1], QStringLiteral("Class"), Trim(txt[1]->text()), F::ClassNameWidth},
+        {txt[2], QStringLiteral("Class Teacher"), Trim(txt[2]->text()), F::TeacherNameWidth},
+        {txt[3], QStringLiteral("ID-Card"), picturePath(txt[3]), F::IdCardPathWidth},
+        {txt[4], QStringLiteral("School Logo"), picturePath(txt[4]), F::SchoolLogoPathWidth},
+        {cmb[3], QStringLiteral("Item Name"), withoutTrailingBlanks(cmb[3]->currentText()), F::ItemNameWidth},
+    };
+    for (const auto& t : texts) {
+        setBack(t.box, White);
+        const QString fault = textFault(t.field, t.text, t.width);
+        if (!fault.isEmpty()) {
+            setBack(t.box, Red);
+            MsgBox(fault);
+            return false;
+        }
+    }
+    return true;
+}
+
 int16_t fzibinf1::CopyEntryToRecord(StudentRecord& R)
 {
     try {
@@ -493,29 +580,26 @@ int16_t fzibinf1::CopyFormToRecord(int32_t& N, uint8_t Mode, StudentRecord& R)
         R.StudentName = Trim(txt[0]->text());
         R.ClassName = Trim(txt[1]->text());
         R.TeacherName = Trim(txt[2]->text());
-        setBack(txt[3], White);
-        setBack(txt[4], White);
-
-        const QString idCard = picturePath(txt[3]);
-        if (IsFileMissing(idCard)) {
-            txt[3]->setText(idCard + NotFound);
-            setBack(txt[3], Red);
-        } else {
-            R.IdCardPath = idCard;
-        }
-        const QString logo = picturePath(txt[4]);
-        if (IsFileMissing(logo)) {
-            txt[4]->setText(logo + NotFound);
-            setBack(txt[4], Red);
-        } else {
-            R.SchoolLogoPath = logo;
-        }
+        takePicturePath(txt[3], R.IdCardPath);
+        takePicturePath(txt[4], R.SchoolLogoPath);
 
         if (N == 1 && Mode == 0 && CopyEntryToRecord(R) != 0)
             return 1;
         return 0;
     } catch (const RuntimeError&) {
         return 1;
+    }
+}
+
+void fzibinf1::takePicturePath(QLineEdit* box, QString& stored)
+{
+    setBack(box, White);
+    const QString path = picturePath(box);
+    if (readPicture(path).isNull()) {
+        box->setText(path + NotFound);
+        setBack(box, Red);
+    } else {
+        stored = path;
     }
 }
 
@@ -587,7 +671,9 @@ void fzibinf1::lbl_Click(int16_t Index)
             return;
         }
         if (Index == 13) {
-            if (!checkColumns())
+            if (refusedUnreadStudentFile(QStringLiteral("The entry was not saved: ")))
+                return;
+            if (!checkColumns() || !checkTexts())
                 return;
             const QString mark = Trim(lbl[13]->toolTip());
             uint8_t mode = 0;
@@ -606,6 +692,8 @@ void fzibinf1::lbl_Click(int16_t Index)
             return;
         }
         if (Index == 14) {
+            if (refusedUnreadStudentFile(QStringLiteral("The row was not removed: ")))
+                return;
             const QString mark = Trim(lbl[13]->toolTip());
             if (mark == NewMark) {
                 ClearEntryFields();

@@ -59,9 +59,28 @@ private:
     // holds a number that fits its field; otherwise the first that does not
     // is painted red and "Enter Numeric" is shown.
     bool checkColumns();
+    // The save's text check: true when every biodata text and the item name
+    // fits its field, in length and in the record's code page; otherwise
+    // the first that does not is painted red and a box says why.
+    bool checkTexts();
+    // Says once, when the load could not read the student file, why; SAVE
+    // and REMOVE are refused (with that reason, after the given words)
+    // until a load has read it, so that the design texts on the screen are
+    // never written over the stored biodata.
+    void reportUnreadStudentFile();
+    bool refusedUnreadStudentFile(const QString& notDone);
+    // Shows a picture path in its box and the picture in its picture box; a
+    // path that names no picture the program can show is marked " Not
+    // Found:" and the box keeps its picture.
+    void showPicture(QLineEdit* box, PictureBox* picture, const QString& path);
+    // The path of a picture box for the record: a path that names no
+    // picture is marked " Not Found:", painted red and not taken.
+    void takePicturePath(QLineEdit* box, QString& stored);
     void reload(int32_t selectRow);
     WheelGuard m_wheelGuard;
     QString m_saveFailure; // why the last save failed
+    bool m_biodataRead = false; // the biodata boxes hold record 1 as read
+    QString m_unreadReason;     // why the load could not read the file
 };
 
 // The screen's layout record, kept for the whole run (load fills it).

@@ -16,26 +16,29 @@ constexpr char16_t kHigh[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The Windows-1252 byte of a character, or -1 when the code page has none.
+int cp1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == c || (kHigh[i] == 0 && c == char32_t(0x80 + i)))
+            return 0x80 + i;
+    }
+    return -1;
+}
 } // namespace
+
+bool Cp1252Holds(char32_t c) { return cp1252Byte(c) >= 0; }
 
 QByteArray ToCp1252(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
     for (QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out.append(static_cast<char>(c));
-            continue;
-        }
-        char byte = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kHigh[i] == c || (kHigh[i] == 0 && c == 0x80 + i)) {
-                byte = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        out.append(byte);
+        const int byte = cp1252Byte(qc.unicode());
+        out.append(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return out;
 }

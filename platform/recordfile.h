@@ -16,6 +16,8 @@ namespace zib {
 // cannot hold is written as "?").
 QByteArray ToCp1252(const QString& text);
 QString FromCp1252(const QByteArray& bytes);
+// True when the code page has a byte for the character (a code point).
+bool Cp1252Holds(char32_t c);
 
 // A record's bytes, with typed access at byte offsets.
 class RecordBuffer {

@@ -407,27 +407,218 @@ TEST_F(BiodataScreen, HalvesRoundToEven)
     EXPECT_EQ(StudentBytes()[516], 2);
 }
 
-TEST_F(BiodataScreen, LongNamesAndPathsAreCut)
+// Every refusal of SAVE: one box, the file as it was, the typed values and
+// the row still on the screen.
+#define EXPECT_REFUSED(f, message, before, why)                                                                 \
+    do {                                                                                                       \
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{message}) << why;                                    \
+        EXPECT_EQ(StudentBytes(), before) << why;                                                              \
+        EXPECT_EQ(&Screen(), &(f)) << why;                                                                     \
+    } while (0)
+
+TEST_F(BiodataScreen, ATextLongerThanItsFieldIsRefusedAndNothingIsWritten)
 {
-    WriteStudent(FileOf(Diary(1)));
-    // A 60-character picture path that names a real picture is kept, cut to 50.
-    const QString longPath = QStringLiteral("C:\\zibora\\pictures\\") + QString(37, u'k') + QStringLiteral(".png");
-    ASSERT_EQ(longPath.size(), 60);
-    MakePicture(longPath, QSize(20, 10), "PNG");
+    const QByteArray before = FileOf(Diary(3));
+    const struct {
+        int box; // txt(0) .. txt(4), or -1 for the item name
+        const char* field;
+        int width;
+    } cases[] = {{0, "Name", 100}, {1, "Class", 100}, {2, "Class Teacher", 100}, {3, "ID-Card", 50},
+                 {4, "School Logo", 50}, {-1, "Item Name", 100}};
+    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    for (const auto& c : cases) {
+        WriteStudent(before);
+        MessageBoxes::ClearShown();
+        // A path one character too long that names a real picture: cut, it
+        // would name another file.
+        const QString tooLong = c.width == 50 ? QStringLiteral("C:\\zibora\\pictures\\") + QString(28, u'k') +
+                                                    QStringLiteral(".png")
+                                              : QString(c.width + 1, u'N');
+        ASSERT_EQ(tooLong.size(), c.width + 1);
+        if (c.width == 50)
+            MakePicture(tooLong, QSize(20, 10), "PNG");
+        fzibinf1& f = Open();
+        Pick(f, 0, 1); // row 2
+        Type(f, typed);
+        QWidget* box = c.box < 0 ? static_cast<QWidget*>(f.cmb[3]) : f.txt[c.box];
+        if (c.box < 0)
+            f.cmb[3]->setEditText(tooLong);
+        else
+            f.txt[c.box]->setText(QStringLiteral(" ") + tooLong + QStringLiteral(" "));
+        f.lbl_Click(13);
+        EXPECT_REFUSED(f, QStringLiteral("%1 holds at most %2 characters; %3 were typed").arg(c.field).arg(c.width).arg(c.width + 1),
+                       before, c.field);
+        EXPECT_EQ(BackColor(box), 0xFFu) << c.field;
+        for (int k = 0; k < 5; ++k) {
+            if (k != c.box)
+                EXPECT_EQ(BackColor(f.txt[k]), 0xFFFFFFu) << c.field << k;
+        }
+        QStringList stays = typed;
+        if (c.box < 0)
+            stays[3] = tooLong;
+        EXPECT_EQ(Columns(f), stays) << c.field;
+        if (c.box >= 0)
+            EXPECT_EQ(Trim(f.txt[c.box]->text()), tooLong) << c.field;
+        EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("2")) << c.field;
+        Forms::Unload(&f);
+        zibtest::ProcessEvents();
+    }
+}
+
+TEST_F(BiodataScreen, TextsThatFillTheirFieldsExactlyAreSavedByteForByte)
+{
+    const auto d = Diary(3);
+    WriteStudent(FileOf(d));
+    // Characters of the code page are one byte each; blanks after the item
+    // name are its padding.
+    const QString name = QStringLiteral("Jos\u00e9 M\u00fcller \u2013 \u20ac ") + QString(84, u'x');
+    const QString idCard = QStringLiteral("C:\\zibora\\pictures\\") + QString(27, u'c') + QStringLiteral(".png");
+    const QString logo = QStringLiteral("C:\\zibora\\pictures\\") + QString(27, u'l') + QStringLiteral(".png");
+    ASSERT_EQ(name.size(), 100);
+    ASSERT_EQ(idCard.size(), 50);
+    MakePicture(idCard, QSize(20, 10), "PNG");
+    MakePicture(logo, QSize(30, 10), "PNG");
     fzibinf1& f = Open();
-    f.txt[0]->setText(QString(120, u'N'));
-    f.txt[2]->setText(QString(110, u'T'));
-    f.txt[3]->setText(longPath);
-    f.cmb[3]->setEditText(QString(130, u'I'));
+    f.txt[0]->setText(name);
+    f.txt[1]->setText(QString(100, u'C'));
+    f.txt[2]->setText(QString(100, u'T'));
+    f.txt[3]->setText(idCard);
+    f.txt[4]->setText(logo);
+    f.cmb[3]->setEditText(QString(100, u'I') + QStringLiteral("   "));
     f.lbl_Click(13);
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
-    const QByteArray file = StudentBytes();
-    EXPECT_EQ(file.mid(4, 100), QByteArray(100, 'N'));
-    EXPECT_EQ(file.mid(304, 100), QByteArray(100, 'T'));
-    EXPECT_EQ(file.mid(404, 100), QByteArray(100, 'I'));
-    EXPECT_EQ(file.mid(204, 50), longPath.left(50).toLatin1());
-    EXPECT_EQ(file.size(), 600);
-    EXPECT_EQ(Screen().txt[0]->text(), QString(100, u'N'));
+
+    Rec one = d[0];
+    one.name = "Jos\xe9 M\xfcller \x96 \x80 " + std::string(84, 'x');
+    one.cls = std::string(100, 'C');
+    one.teacher = std::string(100, 'T');
+    one.idcard = idCard.toStdString();
+    one.logo = logo.toStdString();
+    one.item = std::string(100, 'I');
+    EXPECT_EQ(RecordOf(StudentBytes(), 1), Bytes(one));
+    EXPECT_EQ(StudentBytes().mid(600), FileOf(d).mid(600));
+    EXPECT_EQ(Screen().txt[0]->text(), name);
+    EXPECT_EQ(Screen().img->Picture().size(), QSize(20, 10));
+}
+
+TEST_F(BiodataScreen, CharactersTheRecordCannotHoldAreRefusedAndNothingIsWritten)
+{
+    const QByteArray before = FileOf(Diary(3));
+    // A path to a real picture: the check comes before the picture's.
+    const QString hindiPath = QStringLiteral("C:\\pics\\\u0906.png");
+    MakePicture(hindiPath, QSize(10, 10), "PNG");
+    const struct {
+        int box; // txt(0) .. txt(4), or -1 for the item name
+        const char* field;
+        QString text;
+        QString characters;
+    } cases[] = {
+        {0, "Name", QStringLiteral("Asha \u0906\u0936\u093e"), QStringLiteral("\u0906 \u0936 \u093e")},
+        {1, "Class", QStringLiteral("\u0c24\u0c30\u0c17\u0c24\u0c3f 1"), QStringLiteral("\u0c24 \u0c30 \u0c17 \u0c3f")},
+        {2, "Class Teacher", QStringLiteral("Mrs \U0001F600 Rao"), QStringLiteral("\U0001F600")},
+        {3, "ID-Card", hindiPath, QStringLiteral("\u0906")},
+        {-1, "Item Name", QStringLiteral("Pen \u20b95"), QStringLiteral("\u20b9")},
+    };
+    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    for (const auto& c : cases) {
+        for (bool fresh : {false, true}) {
+            WriteStudent(before);
+            MessageBoxes::ClearShown();
+            fzibinf1& f = Open();
+            if (fresh)
+                f.lbl_Click(12); // NEW
+            Type(f, typed);
+            QWidget* box = c.box < 0 ? static_cast<QWidget*>(f.cmb[3]) : f.txt[c.box];
+            if (c.box < 0)
+                f.cmb[3]->setEditText(c.text);
+            else
+                f.txt[c.box]->setText(c.text);
+            f.lbl_Click(13);
+            EXPECT_REFUSED(f,
+                           QStringLiteral("%1 cannot store these characters: %2 (the student file holds Western "
+                                          "European letters only)")
+                               .arg(c.field, c.characters),
+                           before, c.field);
+            EXPECT_EQ(BackColor(box), 0xFFu) << c.field;
+            if (c.box >= 0)
+                EXPECT_EQ(f.txt[c.box]->text(), c.text) << c.field;
+            else
+                EXPECT_EQ(f.cmb[3]->currentText(), c.text);
+            EXPECT_EQ(f.lbl[13]->toolTip(), fresh ? QStringLiteral("New") : QStringLiteral("1")) << c.field;
+            Forms::Unload(&f);
+            zibtest::ProcessEvents();
+        }
+    }
+}
+
+TEST_F(BiodataScreen, AnUnreadableStudentFileIsReportedAndNothingIsWrittenOverIt)
+{
+    const QString file = StudentNative();
+    const struct {
+        const char* what;
+        std::function<void()> breakIt, mendIt;
+        QString why;
+    } cases[] = {
+        {"student file a folder", [&] { QDir().mkpath(file); }, [&] { QDir(file).removeRecursively(); },
+         QStringLiteral("Cannot open C:\\zibora\\dba\\zibstu1.dat: ")},
+        {"data folder a plain file", [] { MakeFile(QStringLiteral("C:\\zibora\\dba"), "x"); },
+         [] { QFile::remove(zibtest::Native(QStringLiteral("C:\\zibora\\dba"))); },
+         QStringLiteral("there is no data folder C:\\zibora\\dba\\ and it cannot be made")},
+        {"drive C: not ready", [] { QDir(zibtest::DriveRoot() + QStringLiteral("/C")).removeRecursively(); },
+         [] { QDir().mkpath(zibtest::DriveRoot() + QStringLiteral("/C")); }, QStringLiteral("drive C: is not ready")},
+    };
+    const QByteArray before = FileOf(Diary(3));
+    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    for (const auto& c : cases) {
+        QDir(zibtest::Native(QStringLiteral("C:\\zibora"))).removeRecursively();
+        c.breakIt();
+        MessageBoxes::ClearShown();
+        fzibinf1& f = Open();
+        // Said at once, with the reason.
+        ASSERT_EQ(MessageBoxes::ShownTexts().size(), 1) << c.what;
+        EXPECT_TRUE(MessageBoxes::ShownTexts().first().startsWith(QStringLiteral("The student file cannot be read: ") + c.why))
+            << c.what << ": " << MessageBoxes::ShownTexts().first().toStdString();
+        EXPECT_EQ(f.txt[0]->text(), QStringLiteral("MyName")) << c.what;
+
+        // The file can be opened again while the screen is open: its biodata
+        // is still not on the screen, so nothing is written.
+        c.mendIt();
+        WriteStudent(before);
+        for (bool fresh : {true, false}) {
+            if (fresh)
+                f.lbl_Click(12); // NEW
+            Type(f, typed);
+            MessageBoxes::ClearShown();
+            f.lbl_Click(13);
+            ASSERT_EQ(MessageBoxes::ShownTexts().size(), 1) << c.what;
+            EXPECT_TRUE(MessageBoxes::ShownTexts().first().startsWith(
+                QStringLiteral("The entry was not saved: the student file was not read (") + c.why))
+                << c.what << ": " << MessageBoxes::ShownTexts().first().toStdString();
+            EXPECT_REFUSED(f, MessageBoxes::ShownTexts().first(), before, c.what);
+            EXPECT_EQ(Columns(f), typed) << c.what;
+            MessageBoxes::ClearShown();
+            f.lbl_Click(14);
+            ASSERT_EQ(MessageBoxes::ShownTexts().size(), 1) << c.what;
+            EXPECT_TRUE(MessageBoxes::ShownTexts().first().startsWith(
+                QStringLiteral("The row was not removed: the student file was not read (") + c.why))
+                << c.what << ": " << MessageBoxes::ShownTexts().first().toStdString();
+            EXPECT_EQ(StudentBytes(), before) << c.what;
+            f.lbl[13]->setToolTip(QStringLiteral("2")); // as if row 2 were shown
+        }
+
+        // Opened again, the screen reads the file and saves as always.
+        Forms::Unload(&f);
+        zibtest::ProcessEvents();
+        MessageBoxes::ClearShown();
+        fzibinf1& g = Open();
+        EXPECT_TRUE(MessageBoxes::Shown().isEmpty()) << c.what;
+        EXPECT_EQ(g.txt[0]->text(), QStringLiteral("Asha Rao")) << c.what;
+        g.lbl_Click(13);
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"}) << c.what;
+        EXPECT_EQ(StudentBytes(), before) << c.what;
+        Forms::Unload(&Screen());
+        zibtest::ProcessEvents();
+    }
 }
 
 TEST_F(BiodataScreen, RemoveOnRowOneIsRefused)
@@ -745,17 +936,56 @@ TEST_F(BiodataScreen, RealPicturesAreShown)
     EXPECT_EQ(f.pic->Picture().size(), QSize(300, 60));
 }
 
-TEST_F(BiodataScreen, APictureThatCannotBeReadEndsShowBiodataAndTheDiaryStillLoads)
+TEST_F(BiodataScreen, AFileThatIsNoPictureIsShownAsMissingAndTheOtherPictureStillLoads)
 {
-    MakeFile(QStringLiteral("C:\\zibora\\idcard.jpg"), QByteArray("this is no picture"));
+    for (bool cardIsText : {true, false}) {
+        QDir(zibtest::Native(QStringLiteral("C:\\zibora"))).removeRecursively();
+        const QString text = cardIsText ? QStringLiteral("C:\\zibora\\idcard.jpg") : QStringLiteral("C:\\zibora\\school.jpg");
+        const QString picture = cardIsText ? QStringLiteral("C:\\zibora\\school.jpg") : QStringLiteral("C:\\zibora\\idcard.jpg");
+        MakeFile(text, QByteArray("this is no picture"));
+        MakePicture(picture, QSize(30, 20), "PNG");
+        fzibinf1& f = Open();
+        QLineEdit* textBox = cardIsText ? f.txt[3] : f.txt[4];
+        QLineEdit* pictureBox = cardIsText ? f.txt[4] : f.txt[3];
+        PictureBox* textPicture = cardIsText ? f.img : f.pic;
+        PictureBox* shownPicture = cardIsText ? f.pic : f.img;
+        const QSize design = cardIsText ? QSize(180, 135) : QSize(531, 111);
+        EXPECT_EQ(textBox->text(), text + QStringLiteral(" Not Found:")) << cardIsText;
+        EXPECT_EQ(textPicture->Picture().size(), design) << cardIsText;
+        EXPECT_EQ(pictureBox->text(), picture) << cardIsText;
+        EXPECT_EQ(shownPicture->Picture().size(), QSize(30, 20)) << cardIsText;
+        EXPECT_EQ(f.cmb[0]->count(), 1);
+        EXPECT_EQ(Totals(f), (QStringList{"1", "100", "100", "0"}));
+        EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+        Forms::Unload(&f);
+        zibtest::ProcessEvents();
+    }
+}
+
+TEST_F(BiodataScreen, SavingAPathToAFileThatIsNoPictureKeepsTheStoredPath)
+{
+    MakePicture(QStringLiteral("C:\\zibora\\idcard.jpg"), QSize(64, 48), "JPEG");
     MakePicture(QStringLiteral("C:\\zibora\\school.jpg"), QSize(30, 20), "PNG");
+    MakeFile(QStringLiteral("C:\\zibora\\notes.txt"), QByteArray("this is no picture"));
+    const QByteArray before = FileOf(Diary(1));
+    WriteStudent(before);
     fzibinf1& f = Open();
-    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg"));
-    EXPECT_EQ(f.img->Picture().size(), QSize(180, 135));              // the design picture
-    EXPECT_EQ(f.txt[4]->text(), QStringLiteral("C:\\zibora\\xxxxxxxx.jpg")); // not reached
-    EXPECT_EQ(f.pic->Picture().size(), QSize(531, 111));
-    EXPECT_EQ(f.cmb[0]->count(), 1);
-    EXPECT_EQ(Totals(f), (QStringList{"1", "100", "100", "0"}));
+    f.txt[3]->setText(QStringLiteral("C:\\zibora\\notes.txt"));
+    int32_t n = 1;
+    StudentRecord R;
+    ReadStudentRecord(n, R);
+    ASSERT_EQ(f.CopyFormToRecord(n, 0, R), 0);
+    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\zibora\\notes.txt Not Found:"));
+    EXPECT_EQ(BackColor(f.txt[3]), 0xFFu);
+    EXPECT_EQ(Trim(R.IdCardPath), QStringLiteral("C:\\zibora\\idcard.jpg"));
+
+    // As with a missing picture, the save goes on with the stored path.
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    EXPECT_EQ(StudentBytes(), before);
+    EXPECT_EQ(Screen().txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg"));
+    EXPECT_EQ(Screen().img->Picture().size(), QSize(64, 48));
+    EXPECT_EQ(Screen().pic->Picture().size(), QSize(30, 20));
 }
 
 TEST_F(BiodataScreen, SavingAMissingPicturePathMarksItAndKeepsTheStoredOne)

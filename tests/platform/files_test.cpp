@@ -94,3 +94,14 @@ TEST_F(Files, TextFieldsAreWindows1252BlankPaddedAndCut)
     EXPECT_THROW(r.Int32(10), RuntimeError);
     EXPECT_EQ(FromCp1252(ToCp1252(QStringLiteral("Ž™…"))), QStringLiteral("Ž™…"));
 }
+
+TEST_F(Files, TheCodePageHoldsExactlyTheCharactersThatComeBackFromARecord)
+{
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QString one = QString(QChar(char16_t(c)));
+        EXPECT_EQ(Cp1252Holds(c), FromCp1252(ToCp1252(one)) == one) << std::hex << unsigned(c);
+    }
+    EXPECT_FALSE(Cp1252Holds(U'\U0001F600')); // beyond the 16-bit range
+}
