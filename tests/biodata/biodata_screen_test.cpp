@@ -73,6 +73,15 @@ protected:
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(bytes);
     }
+    // Every refusal: one box, the file as it was, the same screen with what
+    // was typed still on it.
+    static void ExpectRefused(const fzibinf1& f, const QString& message, const QByteArray& before,
+                              const std::string& why)
+    {
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{message}) << why;
+        EXPECT_EQ(StudentBytes(), before) << why;
+        EXPECT_EQ(&Screen(), &f) << why; // not reloaded
+    }
     static void MakePicture(const QString& programPath, const QSize& size, const char* format)
     {
         const QString native = zibtest::Native(programPath);
@@ -407,15 +416,6 @@ TEST_F(BiodataScreen, HalvesRoundToEven)
     EXPECT_EQ(StudentBytes()[516], 2);
 }
 
-// Every refusal of SAVE: one box, the file as it was, the typed values and
-// the row still on the screen.
-#define EXPECT_REFUSED(f, message, before, why)                                                                 \
-    do {                                                                                                       \
-        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{message}) << why;                                    \
-        EXPECT_EQ(StudentBytes(), before) << why;                                                              \
-        EXPECT_EQ(&Screen(), &(f)) << why;                                                                     \
-    } while (0)
-
 TEST_F(BiodataScreen, ATextLongerThanItsFieldIsRefusedAndNothingIsWritten)
 {
     const QByteArray before = FileOf(Diary(3));
@@ -446,8 +446,11 @@ TEST_F(BiodataScreen, ATextLongerThanItsFieldIsRefusedAndNothingIsWritten)
         else
             f.txt[c.box]->setText(QStringLiteral(" ") + tooLong + QStringLiteral(" "));
         f.lbl_Click(13);
-        EXPECT_REFUSED(f, QStringLiteral("%1 holds at most %2 characters; %3 were typed").arg(c.field).arg(c.width).arg(c.width + 1),
-                       before, c.field);
+        ExpectRefused(f, QStringLiteral("%1 holds at most %2 characters; %3 were typed")
+                          .arg(c.field)
+                          .arg(c.width)
+                          .arg(c.width + 1),
+                      before, c.field);
         EXPECT_EQ(BackColor(box), 0xFFu) << c.field;
         for (int k = 0; k < 5; ++k) {
             if (k != c.box)
@@ -534,11 +537,10 @@ TEST_F(BiodataScreen, CharactersTheRecordCannotHoldAreRefusedAndNothingIsWritten
             else
                 f.txt[c.box]->setText(c.text);
             f.lbl_Click(13);
-            EXPECT_REFUSED(f,
-                           QStringLiteral("%1 cannot store these characters: %2 (the student file holds Western "
-                                          "European letters only)")
-                               .arg(c.field, c.characters),
-                           before, c.field);
+            ExpectRefused(f, QStringLiteral("%1 cannot store these characters: %2 (the student file holds Western "
+                                         "European letters only)")
+                              .arg(c.field, c.characters),
+                          before, c.field);
             EXPECT_EQ(BackColor(box), 0xFFu) << c.field;
             if (c.box >= 0)
                 EXPECT_EQ(f.txt[c.box]->text(), c.text) << c.field;
@@ -594,7 +596,7 @@ TEST_F(BiodataScreen, AnUnreadableStudentFileIsReportedAndNothingIsWrittenOverIt
             EXPECT_TRUE(MessageBoxes::ShownTexts().first().startsWith(
                 QStringLiteral("The entry was not saved: the student file was not read (") + c.why))
                 << c.what << ": " << MessageBoxes::ShownTexts().first().toStdString();
-            EXPECT_REFUSED(f, MessageBoxes::ShownTexts().first(), before, c.what);
+            ExpectRefused(f, MessageBoxes::ShownTexts().first(), before, c.what);
             EXPECT_EQ(Columns(f), typed) << c.what;
             MessageBoxes::ClearShown();
             f.lbl_Click(14);

@@ -103,5 +103,8 @@ TEST_F(Files, TheCodePageHoldsExactlyTheCharactersThatComeBackFromARecord)
         const QString one = QString(QChar(char16_t(c)));
         EXPECT_EQ(Cp1252Holds(c), FromCp1252(ToCp1252(one)) == one) << std::hex << unsigned(c);
     }
+    EXPECT_TRUE(Cp1252Holds(U'\u20ac'));       // euro sign, byte 0x80
+    EXPECT_TRUE(Cp1252Holds(U'\u0081'));       // an undefined byte reads back as itself
+    EXPECT_FALSE(Cp1252Holds(U'\u0906'));      // Devanagari
     EXPECT_FALSE(Cp1252Holds(U'\U0001F600')); // beyond the 16-bit range
 }
