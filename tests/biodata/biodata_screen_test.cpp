@@ -567,19 +567,25 @@ TEST_F(BiodataScreen, AnUnreadableStudentFileIsReportedAndNothingIsWrittenOverIt
          [] { QFile::remove(zibtest::Native(QStringLiteral("C:\\zibora\\dba"))); },
          QStringLiteral("there is no data folder C:\\zibora\\dba\\ and it cannot be made")},
         {"drive C: not ready", [] { QDir(zibtest::DriveRoot() + QStringLiteral("/C")).removeRecursively(); },
-         [] { QDir().mkpath(zibtest::DriveRoot() + QStringLiteral("/C")); }, QStringLiteral("drive C: is not ready")},
+         [] { QDir().mkpath(zibtest::DriveRoot() + QStringLiteral("/C")); },
+         QStringLiteral("drive C: is not ready")},
     };
     const QByteArray before = FileOf(Diary(3));
     const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
     for (const auto& c : cases) {
+        // One box, whose text starts with the given words and the reason.
+        auto saidOnce = [&c](const QString& words) {
+            const QStringList shown = MessageBoxes::ShownTexts();
+            EXPECT_EQ(shown.size(), 1) << c.what;
+            EXPECT_TRUE(!shown.isEmpty() && shown.first().startsWith(words + c.why))
+                << c.what << ": " << shown.join(u'|').toStdString();
+            MessageBoxes::ClearShown();
+        };
         QDir(zibtest::Native(QStringLiteral("C:\\zibora"))).removeRecursively();
         c.breakIt();
         MessageBoxes::ClearShown();
         fzibinf1& f = Open();
-        // Said at once, with the reason.
-        ASSERT_EQ(MessageBoxes::ShownTexts().size(), 1) << c.what;
-        EXPECT_TRUE(MessageBoxes::ShownTexts().first().startsWith(QStringLiteral("The student file cannot be read: ") + c.why))
-            << c.what << ": " << MessageBoxes::ShownTexts().first().toStdString();
+        saidOnce(QStringLiteral("The student file cannot be read: ")); // at once
         EXPECT_EQ(f.txt[0]->text(), QStringLiteral("MyName")) << c.what;
 
         // The file can be opened again while the screen is open: its biodata
@@ -590,20 +596,13 @@ TEST_F(BiodataScreen, AnUnreadableStudentFileIsReportedAndNothingIsWrittenOverIt
             if (fresh)
                 f.lbl_Click(12); // NEW
             Type(f, typed);
-            MessageBoxes::ClearShown();
             f.lbl_Click(13);
-            ASSERT_EQ(MessageBoxes::ShownTexts().size(), 1) << c.what;
-            EXPECT_TRUE(MessageBoxes::ShownTexts().first().startsWith(
-                QStringLiteral("The entry was not saved: the student file was not read (") + c.why))
-                << c.what << ": " << MessageBoxes::ShownTexts().first().toStdString();
-            ExpectRefused(f, MessageBoxes::ShownTexts().first(), before, c.what);
+            saidOnce(QStringLiteral("The entry was not saved: the student file was not read ("));
+            EXPECT_EQ(StudentBytes(), before) << c.what;
+            EXPECT_EQ(&Screen(), &f) << c.what;
             EXPECT_EQ(Columns(f), typed) << c.what;
-            MessageBoxes::ClearShown();
             f.lbl_Click(14);
-            ASSERT_EQ(MessageBoxes::ShownTexts().size(), 1) << c.what;
-            EXPECT_TRUE(MessageBoxes::ShownTexts().first().startsWith(
-                QStringLiteral("The row was not removed: the student file was not read (") + c.why))
-                << c.what << ": " << MessageBoxes::ShownTexts().first().toStdString();
+            saidOnce(QStringLiteral("The row was not removed: the student file was not read ("));
             EXPECT_EQ(StudentBytes(), before) << c.what;
             f.lbl[13]->setToolTip(QStringLiteral("2")); // as if row 2 were shown
         }
@@ -942,8 +941,10 @@ TEST_F(BiodataScreen, AFileThatIsNoPictureIsShownAsMissingAndTheOtherPictureStil
 {
     for (bool cardIsText : {true, false}) {
         QDir(zibtest::Native(QStringLiteral("C:\\zibora"))).removeRecursively();
-        const QString text = cardIsText ? QStringLiteral("C:\\zibora\\idcard.jpg") : QStringLiteral("C:\\zibora\\school.jpg");
-        const QString picture = cardIsText ? QStringLiteral("C:\\zibora\\school.jpg") : QStringLiteral("C:\\zibora\\idcard.jpg");
+        const QString card = QStringLiteral("C:\\zibora\\idcard.jpg");
+        const QString logo = QStringLiteral("C:\\zibora\\school.jpg");
+        const QString text = cardIsText ? card : logo;
+        const QString picture = cardIsText ? logo : card;
         MakeFile(text, QByteArray("this is no picture"));
         MakePicture(picture, QSize(30, 20), "PNG");
         fzibinf1& f = Open();
@@ -964,55 +965,42 @@ TEST_F(BiodataScreen, AFileThatIsNoPictureIsShownAsMissingAndTheOtherPictureStil
     }
 }
 
-TEST_F(BiodataScreen, SavingAPathToAFileThatIsNoPictureKeepsTheStoredPath)
+TEST_F(BiodataScreen, SavingAPathThatNamesNoPictureMarksItAndKeepsTheStoredOne)
 {
     MakePicture(QStringLiteral("C:\\zibora\\idcard.jpg"), QSize(64, 48), "JPEG");
-    MakePicture(QStringLiteral("C:\\zibora\\school.jpg"), QSize(30, 20), "PNG");
+    MakePicture(QStringLiteral("C:\\pics\\logo.png"), QSize(10, 10), "PNG");
     MakeFile(QStringLiteral("C:\\zibora\\notes.txt"), QByteArray("this is no picture"));
     const QByteArray before = FileOf(Diary(1));
-    WriteStudent(before);
-    fzibinf1& f = Open();
-    f.txt[3]->setText(QStringLiteral("C:\\zibora\\notes.txt"));
-    int32_t n = 1;
-    StudentRecord R;
-    ReadStudentRecord(n, R);
-    ASSERT_EQ(f.CopyFormToRecord(n, 0, R), 0);
-    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\zibora\\notes.txt Not Found:"));
-    EXPECT_EQ(BackColor(f.txt[3]), 0xFFu);
-    EXPECT_EQ(Trim(R.IdCardPath), QStringLiteral("C:\\zibora\\idcard.jpg"));
+    Rec saved = Diary(1)[0];
+    saved.logo = "C:\\pics\\logo.png";
+    // A missing file, and a file that is no picture.
+    for (const QString& path : {QStringLiteral("C:\\nowhere\\card.jpg"), QStringLiteral("C:\\zibora\\notes.txt")}) {
+        const std::string why = path.toStdString();
+        WriteStudent(before);
+        MessageBoxes::ClearShown();
+        fzibinf1& f = Open();
+        f.txt[3]->setText(path);
+        f.txt[4]->setText(QStringLiteral(" C:\\pics\\logo.png "));
+        int32_t n = 1;
+        StudentRecord R;
+        ReadStudentRecord(n, R);
+        ASSERT_EQ(f.CopyFormToRecord(n, 0, R), 0);
+        EXPECT_EQ(f.txt[3]->text(), path + QStringLiteral(" Not Found:")) << why;
+        EXPECT_EQ(BackColor(f.txt[3]), 0xFFu) << why;
+        EXPECT_EQ(BackColor(f.txt[4]), 0xFFFFFFu) << why;
+        EXPECT_EQ(Trim(R.IdCardPath), QStringLiteral("C:\\zibora\\idcard.jpg")) << why;
+        EXPECT_EQ(R.SchoolLogoPath, QStringLiteral("C:\\pics\\logo.png")) << why;
 
-    // As with a missing picture, the save goes on with the stored path.
-    f.lbl_Click(13);
-    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
-    EXPECT_EQ(StudentBytes(), before);
-    EXPECT_EQ(Screen().txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg"));
-    EXPECT_EQ(Screen().img->Picture().size(), QSize(64, 48));
-    EXPECT_EQ(Screen().pic->Picture().size(), QSize(30, 20));
-}
-
-TEST_F(BiodataScreen, SavingAMissingPicturePathMarksItAndKeepsTheStoredOne)
-{
-    MakePicture(QStringLiteral("C:\\pics\\logo.png"), QSize(10, 10), "PNG");
-    WriteStudent(FileOf(Diary(1)));
-    fzibinf1& f = Open();
-    f.txt[3]->setText(QStringLiteral("C:\\nowhere\\card.jpg"));
-    f.txt[4]->setText(QStringLiteral(" C:\\pics\\logo.png "));
-    int32_t n = 1;
-    StudentRecord R;
-    ReadStudentRecord(n, R);
-    ASSERT_EQ(f.CopyFormToRecord(n, 0, R), 0);
-    EXPECT_EQ(f.txt[3]->text(), QStringLiteral("C:\\nowhere\\card.jpg Not Found:"));
-    EXPECT_EQ(BackColor(f.txt[3]), 0xFFu);
-    EXPECT_EQ(BackColor(f.txt[4]), 0xFFFFFFu);
-    EXPECT_EQ(Trim(R.IdCardPath), QStringLiteral("C:\\zibora\\idcard.jpg"));
-    EXPECT_EQ(R.SchoolLogoPath, QStringLiteral("C:\\pics\\logo.png"));
-
-    f.lbl_Click(13);
-    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
-    const QByteArray file = StudentBytes();
-    EXPECT_EQ(file.mid(204, 50).trimmed(), QByteArray("C:\\zibora\\idcard.jpg"));
-    EXPECT_EQ(file.mid(254, 50).trimmed(), QByteArray("C:\\pics\\logo.png"));
-    EXPECT_EQ(Screen().pic->Picture().size(), QSize(10, 10));
+        // The save goes on with the stored path; both pictures are shown.
+        f.lbl_Click(13);
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"}) << why;
+        EXPECT_EQ(StudentBytes(), Bytes(saved)) << why;
+        EXPECT_EQ(Screen().txt[3]->text(), QStringLiteral("C:\\zibora\\idcard.jpg")) << why;
+        EXPECT_EQ(Screen().img->Picture().size(), QSize(64, 48)) << why;
+        EXPECT_EQ(Screen().pic->Picture().size(), QSize(10, 10)) << why;
+        Forms::Unload(&Screen());
+        zibtest::ProcessEvents();
+    }
 }
 
 TEST_F(BiodataScreen, APathMarkedNotFoundIsMarkedOnceAndTakenWhenThePictureArrives)
