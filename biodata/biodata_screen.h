@@ -69,9 +69,9 @@ private:
     // never written over the stored biodata.
     void reportUnreadStudentFile();
     bool refusedUnreadStudentFile(const QString& notDone);
-    // Shows a picture path in its box and the picture in its picture box; a
-    // path that names no picture the program can show is marked " Not
-    // Found:" and the box keeps its picture.
+    // Shows a picture path in its text box and the picture in its picture
+    // box; a path that names no picture the program can show is marked
+    // " Not Found:" and the picture box keeps what it shows.
     void showPicture(QLineEdit* box, PictureBox* picture, const QString& path);
     // The path of a picture box for the record: a path that names no
     // picture is marked " Not Found:", painted red and not taken.
