@@ -63,14 +63,9 @@ bool loadPicture(PictureBox* box, const QString& path)
     return true;
 }
 
-// The running totals are 32-bit: leaving that range is a run-time failure.
-void addTotal(int32_t& total, int32_t value)
-{
-    const int64_t sum = int64_t(total) + value;
-    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
-        throw RuntimeError("Overflow: total");
-    total = static_cast<int32_t>(sum);
-}
+// A column total: summed in 64 bits, which no file can overflow (fewer than
+// 2^31 records of 32-bit values), so that a large total never stops the load.
+void addTotal(int64_t& total, int32_t value) { total += value; }
 
 } // namespace
 
@@ -337,7 +332,7 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
         for (QComboBox* c : cmb)
             c->clear();
         cleared = true;
-        int32_t totalItems = 0, amount = 0, pocketMoney = 0, balance = 0;
+        int64_t totalItems = 0, amount = 0, pocketMoney = 0, balance = 0;
 
         lbl[13]->setToolTip(QStringLiteral("1"));
         RecordFile file = OpenStudentFile();
