@@ -35,6 +35,10 @@ QString picturePath(const QLineEdit* box)
 }
 const QString NewMark = QStringLiteral("New");
 
+// The columns as messages name them.
+const char* const ColumnNames[9] = {"day (DD)",   "month (MM)",   "year (YYYY)", "item name", "price per item",
+                                    "total items", "amount",      "pocket money", "balance"};
+
 void setBack(QWidget* w, uint32_t bgr) { SetColors(w, 0, bgr); }
 
 // A text read from the record as the screen shows it: the toolkit's text
@@ -445,22 +449,54 @@ bool fzibinf1::checkColumns()
         setBack(cmb[k], White);
         if (k == 3)
             continue;
-        bool fits = true;
-        try {
-            const double v = ToDouble(cmb[k]->currentText());
-            if (k <= 2)
-                Rounded16(v);
-            else if (k >= 5)
-                Rounded(v);
-        } catch (const RuntimeError&) {
-            fits = false;
-        }
-        if (!fits) {
-            setBack(cmb[k], Red);
-            MsgBox(QStringLiteral("Enter Numeric"));
+        if (!checkNumber(k))
             return false;
-        }
+        if (k == 2 && !checkDate())
+            return false;
     }
+    return true;
+}
+
+bool fzibinf1::refuseColumn(int k, const QString& message)
+{
+    setBack(cmb[k], Red);
+    MsgBox(message);
+    return false;
+}
+
+bool fzibinf1::checkNumber(int k)
+{
+    const QString text = cmb[k]->currentText();
+    if (!HasNumberForm(text))
+        return refuseColumn(k, QStringLiteral("Enter Numeric"));
+    try {
+        const double v = ToDouble(text); // beyond the double range fails here
+        if (k <= 2)
+            Rounded16(v);
+        else if (k >= 5)
+            Rounded(v);
+    } catch (const RuntimeError&) {
+        return refuseColumn(k, QStringLiteral("The value is too large for the %1 column").arg(ColumnNames[k]));
+    }
+    return true;
+}
+
+bool fzibinf1::checkDate()
+{
+    // The columns hold numbers that fit: the date is judged as it would be
+    // stored, so a day of 31.5 is the day 32.
+    const int day = Rounded16(ToDouble(cmb[0]->currentText()));
+    const int month = Rounded16(ToDouble(cmb[1]->currentText()));
+    const int year = Rounded16(ToDouble(cmb[2]->currentText()));
+    if (day < 1 || day > 31)
+        return refuseColumn(0, QStringLiteral("The day (DD) must be from 1 to 31"));
+    if (month < 1 || month > 12)
+        return refuseColumn(1, QStringLiteral("The month (MM) must be from 1 to 12"));
+    if (year < 1000 || year > 9999)
+        return refuseColumn(2, QStringLiteral("The year (YYYY) must have four digits"));
+    const int days = QDate(year, month, 1).daysInMonth();
+    if (day > days)
+        return refuseColumn(0, QStringLiteral("The day (DD) must be from 1 to %1 in that month").arg(days));
     return true;
 }
 

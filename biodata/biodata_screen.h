@@ -55,10 +55,18 @@ public:
     QAction* mnuref;
 
 private:
-    // The save's number check: true when every column but the item name
-    // holds a number that fits its field; otherwise the first that does not
-    // is painted red and "Enter Numeric" is shown.
+    // The save's check: true when every column but the item name holds a
+    // number that fits its field and the three date columns a date that
+    // exists; otherwise the first column that fails is painted red and a
+    // message says why.
     bool checkColumns();
+    // Column k holds a number ("Enter Numeric") that fits its field.
+    bool checkNumber(int k);
+    // Day, month and year (numbers that fit) make a date of the calendar
+    // with a four-digit year.
+    bool checkDate();
+    // Paints column k red, shows the message and returns false.
+    bool refuseColumn(int k, const QString& message);
     void reload(int32_t selectRow);
     WheelGuard m_wheelGuard;
     QString m_saveFailure; // why the last save failed
