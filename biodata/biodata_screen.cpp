@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -85,6 +86,17 @@ bool WheelGuard::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool AltKeyGuard::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Ctrl+Alt is how some keyboards type their AltGr characters: those stay.
+    const bool alt = (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier);
+    return alt && !text.isEmpty() && text.at(0).category() != QChar::Other_Control;
+}
+
 uint32_t BackColor(const QWidget* w) { return ToBgr(w->palette().color(QPalette::Base)); }
 
 fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
@@ -146,6 +158,9 @@ fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
         t->setObjectName(QStringLiteral("txt%1").arg(i));
         if (i < 5)
             t->setText(QString::fromLatin1(texts[i]));
+        else
+            t->setReadOnly(true); // the totals are computed; SAVE ignores them
+        t->installEventFilter(&m_altKeyGuard);
         setBack(t, White);
         Twips::Move(t, 0, 0, i < 5 ? D::TextWidth : D::LW, D::LH);
         txt[i] = t;
@@ -172,8 +187,10 @@ fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
         // and throw away what was typed: only a list with focus takes it.
         c->setFocusPolicy(Qt::StrongFocus);
         c->installEventFilter(&m_wheelGuard);
+        c->lineEdit()->installEventFilter(&m_altKeyGuard);
         cmb[k] = c;
     }
+    orderTabs();
 
     mnufile1 = AddMenu(menuBar(), QStringLiteral("&File"));
     mnufile[1] = AddItem(mnufile1, QStringLiteral("&Back"), [this] { mnufile_Click(1); });
@@ -188,6 +205,21 @@ fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
     mnubio1->menuAction()->setEnabled(false);
     mnuref = AddCommand(menuBar(), QStringLiteral("&Refresh"));
     mnuref->setEnabled(false);
+}
+
+void fzibinf1::orderTabs()
+{
+    QWidget* previous = txt[0];
+    auto next = [&previous](QWidget* w) {
+        setTabOrder(previous, w);
+        previous = w;
+    };
+    for (int k = 1; k <= 4; ++k)
+        next(txt[k]);
+    for (QComboBox* c : cmb)
+        next(c);
+    for (int k = 5; k <= 8; ++k)
+        next(txt[k]);
 }
 
 BiodataPlaces BiodataLayoutFor(const ScreenLayout& L, double windowWidth, double windowHeight)

@@ -23,6 +23,12 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// Alt with a key belongs to the menus: it never types into a box.
+class AltKeyGuard : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 class fzibinf1 : public Form {
     Q_OBJECT
 public:
@@ -68,7 +74,11 @@ private:
     // Paints column k red, shows the message and returns false.
     bool refuseColumn(int k, const QString& message);
     void reload(int32_t selectRow);
+    // Tab goes as the screen reads: the biodata, the diary columns left to
+    // right, then the totals.
+    void orderTabs();
     WheelGuard m_wheelGuard;
+    AltKeyGuard m_altKeyGuard;
     QString m_saveFailure; // why the last save failed
 };
 
