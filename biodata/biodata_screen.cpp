@@ -68,6 +68,16 @@ bool loadPicture(PictureBox* box, const QString& path)
     return true;
 }
 
+const QString OpenElsewhere = QStringLiteral("The diary is open in another window; close it there first.");
+
+// The diary's lock while a reload hands it from the closing screen to the
+// new one: the diary stays locked throughout.
+std::unique_ptr<QLockFile>& lockInHandover()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
 // A column total: summed in 64 bits, which no file can overflow (fewer than
 // 2^31 records of 32-bit values), so that a large total never stops the load.
 void addTotal(int64_t& total, int32_t value) { total += value; }
@@ -290,6 +300,11 @@ double BiodataWindowWidth(const ScreenLayout& L)
 
 void fzibinf1::Form_Load()
 {
+    m_diaryLock = std::move(lockInHandover());
+    if (!holdDiary()) {
+        Forms::Unload(this);
+        return;
+    }
     ErrContext ctx;
     ctx.Location = QStringLiteral("biodata:load");
     try {
@@ -310,6 +325,21 @@ void fzibinf1::Form_Load()
     } catch (const RuntimeError&) {
         // The screen shows whatever was filled before the failure.
     }
+}
+
+void fzibinf1::Form_Unload() { m_diaryLock.reset(); }
+
+bool fzibinf1::holdDiary()
+{
+    if (m_diaryLock)
+        return true;
+    bool heldElsewhere = false;
+    m_diaryLock = LockStudentFile(heldElsewhere);
+    if (heldElsewhere) {
+        MsgBox(OpenElsewhere);
+        return false;
+    }
+    return true;
 }
 
 int16_t fzibinf1::LayoutBiodataForm(ScreenLayout& L)
@@ -636,8 +666,10 @@ int16_t fzibinf1::SaveStudentRecord(int32_t& N, uint8_t Mode)
 
 void fzibinf1::reload(int32_t selectRow)
 {
+    lockInHandover() = std::move(m_diaryLock);
     Forms::Unload(this);
     fzibinf1& fresh = Forms::Show<fzibinf1>();
+    lockInHandover().reset(); // released should the new screen not have taken it
     if (selectRow > 0)
         fresh.SelectRecordRow(selectRow);
 }
@@ -650,7 +682,7 @@ void fzibinf1::lbl_Click(int16_t Index)
             return;
         }
         if (Index == 13) {
-            if (!checkColumns())
+            if (!checkColumns() || !holdDiary())
                 return;
             const QString mark = Trim(lbl[13]->toolTip());
             uint8_t mode = 0;
@@ -679,6 +711,8 @@ void fzibinf1::lbl_Click(int16_t Index)
                 MsgBox(QStringLiteral("First Record Cannot be Removed"));
                 return;
             }
+            if (!holdDiary())
+                return;
             if (RemoveStudentRecord(N) == 0) {
                 MsgBox(QStringLiteral("Removed Successfully"));
                 reload(0);

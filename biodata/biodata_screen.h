@@ -34,6 +34,7 @@ class fzibinf1 : public Form {
 public:
     fzibinf1();
     void Form_Load() override;
+    void Form_Unload() override;
     void cmb_Click(int16_t Index);
     void lbl_Click(int16_t Index);
     void mnufile_Click(int16_t Index);
@@ -74,6 +75,10 @@ private:
     // Paints column k red, shows the message and returns false.
     bool refuseColumn(int k, const QString& message);
     void reload(int32_t selectRow);
+    // True when this screen holds the diary's lock, taking it when it is
+    // free; when another window holds it, says so and returns false.
+    bool holdDiary();
+    std::unique_ptr<QLockFile> m_diaryLock;
     // Tab goes as the screen reads: the biodata, the diary columns left to
     // right, then the totals.
     void orderTabs();
