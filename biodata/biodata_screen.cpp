@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -34,6 +35,10 @@ QString picturePath(const QLineEdit* box)
     return path;
 }
 const QString NewMark = QStringLiteral("New");
+
+// The columns as messages name them.
+const char* const ColumnNames[9] = {"day (DD)",   "month (MM)",   "year (YYYY)", "item name", "price per item",
+                                    "total items", "amount",      "pocket money", "balance"};
 
 void setBack(QWidget* w, uint32_t bgr) { SetColors(w, 0, bgr); }
 
@@ -102,14 +107,19 @@ QString withoutTrailingBlanks(const QString& text)
     return text.left(n);
 }
 
-// The running totals are 32-bit: leaving that range is a run-time failure.
-void addTotal(int32_t& total, int32_t value)
+const QString OpenElsewhere = QStringLiteral("The diary is open in another window; close it there first.");
+
+// The diary's lock while a reload hands it from the closing screen to the
+// new one: the diary stays locked throughout.
+std::unique_ptr<QLockFile>& lockInHandover()
 {
-    const int64_t sum = int64_t(total) + value;
-    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
-        throw RuntimeError("Overflow: total");
-    total = static_cast<int32_t>(sum);
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
 }
+
+// A column total: summed in 64 bits, which no file can overflow (fewer than
+// 2^31 records of 32-bit values), so that a large total never stops the load.
+void addTotal(int64_t& total, int32_t value) { total += value; }
 
 } // namespace
 
@@ -123,6 +133,17 @@ bool WheelGuard::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return false;
+}
+
+bool AltKeyGuard::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Ctrl+Alt is how some keyboards type their AltGr characters: those stay.
+    const bool alt = (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier);
+    return alt && !text.isEmpty() && text.at(0).category() != QChar::Other_Control;
 }
 
 uint32_t BackColor(const QWidget* w) { return ToBgr(w->palette().color(QPalette::Base)); }
@@ -186,6 +207,9 @@ fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
         t->setObjectName(QStringLiteral("txt%1").arg(i));
         if (i < 5)
             t->setText(QString::fromLatin1(texts[i]));
+        else
+            t->setReadOnly(true); // the totals are computed; SAVE ignores them
+        t->installEventFilter(&m_altKeyGuard);
         setBack(t, White);
         Twips::Move(t, 0, 0, i < 5 ? D::TextWidth : D::LW, D::LH);
         txt[i] = t;
@@ -212,8 +236,10 @@ fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
         // and throw away what was typed: only a list with focus takes it.
         c->setFocusPolicy(Qt::StrongFocus);
         c->installEventFilter(&m_wheelGuard);
+        c->lineEdit()->installEventFilter(&m_altKeyGuard);
         cmb[k] = c;
     }
+    orderTabs();
 
     mnufile1 = AddMenu(menuBar(), QStringLiteral("&File"));
     mnufile[1] = AddItem(mnufile1, QStringLiteral("&Back"), [this] { mnufile_Click(1); });
@@ -228,6 +254,21 @@ fzibinf1::fzibinf1() : Form(QStringLiteral("fzibinf1"))
     mnubio1->menuAction()->setEnabled(false);
     mnuref = AddCommand(menuBar(), QStringLiteral("&Refresh"));
     mnuref->setEnabled(false);
+}
+
+void fzibinf1::orderTabs()
+{
+    QWidget* previous = txt[0];
+    auto next = [&previous](QWidget* w) {
+        setTabOrder(previous, w);
+        previous = w;
+    };
+    for (int k = 1; k <= 4; ++k)
+        next(txt[k]);
+    for (QComboBox* c : cmb)
+        next(c);
+    for (int k = 5; k <= 8; ++k)
+        next(txt[k]);
 }
 
 BiodataPlaces BiodataLayoutFor(const ScreenLayout& L, double windowWidth, double windowHeight)
@@ -298,6 +339,11 @@ double BiodataWindowWidth(const ScreenLayout& L)
 
 void fzibinf1::Form_Load()
 {
+    m_diaryLock = std::move(lockInHandover());
+    if (!holdDiary()) {
+        Forms::Unload(this);
+        return;
+    }
     ErrContext ctx;
     ctx.Location = QStringLiteral("biodata:load");
     try {
@@ -339,6 +385,21 @@ bool fzibinf1::refusedUnreadStudentFile(const QString& notDone)
     if (m_biodataRead)
         return false;
     MsgBox(notDone + QStringLiteral("the student file was not read (%1)").arg(m_unreadReason));
+    return true;
+}
+
+void fzibinf1::Form_Unload() { m_diaryLock.reset(); }
+
+bool fzibinf1::holdDiary()
+{
+    if (m_diaryLock)
+        return true;
+    bool heldElsewhere = false;
+    m_diaryLock = LockStudentFile(heldElsewhere);
+    if (heldElsewhere) {
+        MsgBox(OpenElsewhere);
+        return false;
+    }
     return true;
 }
 
@@ -394,7 +455,7 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
         for (QComboBox* c : cmb)
             c->clear();
         cleared = true;
-        int32_t totalItems = 0, amount = 0, pocketMoney = 0, balance = 0;
+        int64_t totalItems = 0, amount = 0, pocketMoney = 0, balance = 0;
 
         lbl[13]->setToolTip(QStringLiteral("1"));
         RecordFile file = OpenStudentFile();
@@ -509,21 +570,10 @@ bool fzibinf1::checkColumns()
         setBack(cmb[k], White);
         if (k == 3)
             continue;
-        bool fits = true;
-        try {
-            const double v = ToDouble(cmb[k]->currentText());
-            if (k <= 2)
-                Rounded16(v);
-            else if (k >= 5)
-                Rounded(v);
-        } catch (const RuntimeError&) {
-            fits = false;
-        }
-        if (!fits) {
-            setBack(cmb[k], Red);
-            MsgBox(QStringLiteral("Enter Numeric"));
+        if (!checkNumber(k))
             return false;
-        }
+        if (k == 2 && !checkDate())
+            return false;
     }
     return true;
 }
@@ -553,6 +603,49 @@ bool fzibinf1::checkTexts()
             return false;
         }
     }
+    return true;
+}
+
+bool fzibinf1::refuseColumn(int k, const QString& message)
+{
+    setBack(cmb[k], Red);
+    MsgBox(message);
+    return false;
+}
+
+bool fzibinf1::checkNumber(int k)
+{
+    const QString text = cmb[k]->currentText();
+    if (!HasNumberForm(text))
+        return refuseColumn(k, QStringLiteral("Enter Numeric"));
+    try {
+        const double v = ToDouble(text); // beyond the double range fails here
+        if (k <= 2)
+            Rounded16(v);
+        else if (k >= 5)
+            Rounded(v);
+    } catch (const RuntimeError&) {
+        return refuseColumn(k, QStringLiteral("The value is too large for the %1 column").arg(ColumnNames[k]));
+    }
+    return true;
+}
+
+bool fzibinf1::checkDate()
+{
+    // The columns hold numbers that fit: the date is judged as it would be
+    // stored, so a day of 31.5 is the day 32.
+    const int day = Rounded16(ToDouble(cmb[0]->currentText()));
+    const int month = Rounded16(ToDouble(cmb[1]->currentText()));
+    const int year = Rounded16(ToDouble(cmb[2]->currentText()));
+    if (day < 1 || day > 31)
+        return refuseColumn(0, QStringLiteral("The day (DD) must be from 1 to 31"));
+    if (month < 1 || month > 12)
+        return refuseColumn(1, QStringLiteral("The month (MM) must be from 1 to 12"));
+    if (year < 1000 || year > 9999)
+        return refuseColumn(2, QStringLiteral("The year (YYYY) must have four digits"));
+    const int days = QDate(year, month, 1).daysInMonth();
+    if (day > days)
+        return refuseColumn(0, QStringLiteral("The day (DD) must be from 1 to %1 in that month").arg(days));
     return true;
 }
 
@@ -657,8 +750,10 @@ int16_t fzibinf1::SaveStudentRecord(int32_t& N, uint8_t Mode)
 
 void fzibinf1::reload(int32_t selectRow)
 {
+    lockInHandover() = std::move(m_diaryLock);
     Forms::Unload(this);
     fzibinf1& fresh = Forms::Show<fzibinf1>();
+    lockInHandover().reset(); // released should the new screen not have taken it
     if (selectRow > 0)
         fresh.SelectRecordRow(selectRow);
 }
@@ -673,7 +768,7 @@ void fzibinf1::lbl_Click(int16_t Index)
         if (Index == 13) {
             if (refusedUnreadStudentFile(QStringLiteral("The entry was not saved: ")))
                 return;
-            if (!checkColumns() || !checkTexts())
+            if (!checkColumns() || !checkTexts() || !holdDiary())
                 return;
             const QString mark = Trim(lbl[13]->toolTip());
             uint8_t mode = 0;
@@ -704,6 +799,8 @@ void fzibinf1::lbl_Click(int16_t Index)
                 MsgBox(QStringLiteral("First Record Cannot be Removed"));
                 return;
             }
+            if (!holdDiary())
+                return;
             if (RemoveStudentRecord(N) == 0) {
                 MsgBox(QStringLiteral("Removed Successfully"));
                 reload(0);

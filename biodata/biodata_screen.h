@@ -23,11 +23,18 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// Alt with a key belongs to the menus: it never types into a box.
+class AltKeyGuard : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 class fzibinf1 : public Form {
     Q_OBJECT
 public:
     fzibinf1();
     void Form_Load() override;
+    void Form_Unload() override;
     void cmb_Click(int16_t Index);
     void lbl_Click(int16_t Index);
     void mnufile_Click(int16_t Index);
@@ -55,9 +62,10 @@ public:
     QAction* mnuref;
 
 private:
-    // The save's number check: true when every column but the item name
-    // holds a number that fits its field; otherwise the first that does not
-    // is painted red and "Enter Numeric" is shown.
+    // The save's check: true when every column but the item name holds a
+    // number that fits its field and the three date columns a date that
+    // exists; otherwise the first column that fails is painted red and a
+    // message says why.
     bool checkColumns();
     // The save's text check: true when every biodata text and the item name
     // fits its field, in length and in the record's code page; otherwise
@@ -76,8 +84,23 @@ private:
     // The path of a picture box for the record: a path that names no
     // picture is marked " Not Found:", painted red and not taken.
     void takePicturePath(QLineEdit* box, QString& stored);
+    // Column k holds a number ("Enter Numeric") that fits its field.
+    bool checkNumber(int k);
+    // Day, month and year (numbers that fit) make a date of the calendar
+    // with a four-digit year.
+    bool checkDate();
+    // Paints column k red, shows the message and returns false.
+    bool refuseColumn(int k, const QString& message);
     void reload(int32_t selectRow);
+    // True when this screen holds the diary's lock, taking it when it is
+    // free; when another window holds it, says so and returns false.
+    bool holdDiary();
+    std::unique_ptr<QLockFile> m_diaryLock;
+    // Tab goes as the screen reads: the biodata, the diary columns left to
+    // right, then the totals.
+    void orderTabs();
     WheelGuard m_wheelGuard;
+    AltKeyGuard m_altKeyGuard;
     QString m_saveFailure; // why the last save failed
     bool m_biodataRead = false; // the biodata boxes hold record 1 as read
     QString m_unreadReason;     // why the load could not read the file

@@ -286,6 +286,26 @@ bool StudentFileNeedsDefault()
     return !native.isEmpty() && QFileInfo(native).size() == 0;
 }
 
+std::unique_ptr<QLockFile> LockStudentFile(bool& heldElsewhere)
+{
+    heldElsewhere = false;
+    try {
+        auto lock = std::make_unique<QLockFile>(studentFileNative() + QStringLiteral(".lock"));
+        faultPoint("LockStudentFile");
+        // A lock of this machine is stale once its process has gone. One
+        // written from another machine (a shared drive) cannot be checked
+        // that way; as a screen may stay open all day, it is never taken
+        // over for its age alone.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0))
+            return lock;
+        heldElsewhere = lock->error() == QLockFile::LockFailedError;
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
+    }
+    return nullptr;
+}
+
 int16_t TakeStudentFileSnapshot(int32_t entryNumber, StudentFileSnapshot& s)
 {
     try {

@@ -17,10 +17,12 @@
 #include "platform/recordfile.h"
 
 #include <QDate>
+#include <QLockFile>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace zib {
 
@@ -105,6 +107,15 @@ int32_t RecordsInUse(int32_t storedCount, int64_t recordsInFile);
 // True when the student file is missing or empty: the screen then writes the
 // default record (an empty file is treated like a missing one).
 bool StudentFileNeedsDefault();
+
+// The lock beside the student file ("zibstu1.dat.lock") that a biodata
+// screen holds while it is open, so that two copies of the program never
+// write over each other's entries. Returns the lock taken, or null; then
+// heldElsewhere says whether another window holds it (otherwise the lock
+// cannot be made, say on a drive that is not ready, and the file's own
+// operations report that). A lock left by a copy that no longer runs is
+// taken over; one held by a running copy holds however old it is.
+std::unique_ptr<QLockFile> LockStudentFile(bool& heldElsewhere);
 
 // What a save may have to put back: the bytes of record 1 and of one diary
 // record as they were, and the file's length.

@@ -144,6 +144,10 @@ void Form::SetBorderless()
 
 void Form::ShowForm()
 {
+    // A window that unloaded itself while loading (it refused to open)
+    // does not show.
+    if (m_unloading)
+        return;
     if (m_frameChild) {
         QMdiArea* area = Forms::FrameArea();
         if (area && !m_sub) {

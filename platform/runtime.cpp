@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zib {
 
@@ -74,11 +75,27 @@ double Val(const QString& text)
     return v;
 }
 
-bool IsNumeric(const QString& text)
+namespace {
+
+// The number a whole text holds (surrounding blanks allowed): its position
+// and length, or a length of 0 when the text is not of that form.
+std::pair<qsizetype, qsizetype> wholeNumber(const QString& text)
 {
     const qsizetype i = skipBlanks(text, 0);
     const qsizetype len = scanNumber(text, i);
     if (len == 0 || skipBlanks(text, i + len) != text.size())
+        return {i, 0};
+    return {i, len};
+}
+
+} // namespace
+
+bool HasNumberForm(const QString& text) { return wholeNumber(text).second > 0; }
+
+bool IsNumeric(const QString& text)
+{
+    const auto [i, len] = wholeNumber(text);
+    if (len == 0)
         return false;
     // A number beyond the double range cannot be converted.
     return std::isfinite(text.mid(i, len).toDouble());

@@ -35,6 +35,10 @@ double Val(const QString& text);
 // An empty or blank text is not a number, nor is one beyond the double range.
 bool IsNumeric(const QString& text);
 
+// True when the whole text has the form of a number, whatever its size:
+// "1e400" has it (and is no number IsNumeric takes), "1e400x" has not.
+bool HasNumberForm(const QString& text);
+
 // Converts a text that passed IsNumeric to a double; a text that does not
 // pass is a run-time failure.
 double ToDouble(const QString& text);

@@ -11,8 +11,11 @@
 #include "shell/home_screen.h"
 #include "tests/biodata/fixtures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QImage>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace zib;
 using namespace biofix;
@@ -760,22 +764,31 @@ TEST_F(BiodataScreen, RemoveWhileANewEntryIsPendingOnlyEmptiesTheColumns)
     EXPECT_EQ(StudentBytes(), before);
 }
 
-TEST_F(BiodataScreen, AValueTooLargeForItsFieldIsRefusedLikeANonNumber)
+TEST_F(BiodataScreen, AValueTooLargeForItsColumnIsRefusedAsTooLarge)
 {
     const QByteArray before = FileOf(Diary(3));
     WriteStudent(before);
     const struct {
         int column;
         const char* text;
-    } cases[] = {{0, "40000"}, {1, "-32769"}, {2, "1e9"}, {4, "1e400"}, {5, "3000000000"},
-                 {6, "2147483647.5"}, {7, "-2147483649"}, {8, "9e99"}};
+        const char* message;
+    } cases[] = {
+        {0, "40000", "The value is too large for the day (DD) column"},
+        {1, "-32769", "The value is too large for the month (MM) column"},
+        {2, "1e9", "The value is too large for the year (YYYY) column"},
+        {4, "1e400", "The value is too large for the price per item column"},
+        {5, "3000000000", "The value is too large for the total items column"},
+        {6, "2147483647.5", "The value is too large for the amount column"},
+        {7, "-2147483649", "The value is too large for the pocket money column"},
+        {8, "9e99", "The value is too large for the balance column"},
+    };
     for (const auto& c : cases) {
         MessageBoxes::ClearShown();
         fzibinf1& f = Open();
         Pick(f, 0, 2); // a row other than row 1
         f.cmb[c.column]->setEditText(QString::fromLatin1(c.text));
         f.lbl_Click(13);
-        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Enter Numeric"}) << c.text;
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{c.message}) << c.text;
         EXPECT_EQ(BackColor(f.cmb[c.column]), 0xFFu) << c.text;
         EXPECT_EQ(StudentBytes(), before) << c.text;
         // Also on row 1 and for a new entry.
@@ -789,16 +802,20 @@ TEST_F(BiodataScreen, AValueTooLargeForItsFieldIsRefusedLikeANonNumber)
             }
             f.cmb[c.column]->setEditText(QString::fromLatin1(c.text));
             f.lbl_Click(13);
-            EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Enter Numeric"}) << c.text;
+            EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{c.message}) << c.text;
             EXPECT_EQ(StudentBytes(), before) << c.text;
         }
         Forms::Unload(&f);
         zibtest::ProcessEvents();
     }
-    // The largest values that fit are taken.
+    // What is no number at all is still asked for as a number.
     fzibinf1& f = Open();
+    f.cmb[6]->setEditText(QStringLiteral("1e400x"));
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts().last(), QStringLiteral("Enter Numeric"));
+    // The largest values that fit are taken.
     Pick(f, 0, 2);
-    Type(f, {"32767", "-32768", "2026", "x", "1e300", "2147483647", "-2147483648", "0", "0"});
+    Type(f, {"31", "12", "9999", "x", "1e300", "2147483647", "-2147483648", "0", "0"});
     f.lbl_Click(13);
     EXPECT_EQ(MessageBoxes::ShownTexts().last(), QStringLiteral("Saved Successfully"));
     const QByteArray three = RecordOf(StudentBytes(), 3);
@@ -870,16 +887,43 @@ TEST_F(BiodataScreen, TotalsAndPriceTexts)
     EXPECT_EQ(Totals(f), (QStringList{"6", "66", "306", "240"}));
 }
 
-TEST_F(BiodataScreen, ATotalBeyondThirtyTwoBitsEndsTheLoadWithoutTotals)
+TEST_F(BiodataScreen, TotalsBeyondThirtyTwoBitsStillListEveryRowAndItsTotals)
 {
     auto d = Diary(3);
+    d[1].pocket = 2147483600; // with row 3's 100 the pocket money passes 2147483647
+    d[2].pocket = 100;
     d[1].amount = INT32_MAX;
-    WriteStudent(FileOf(d));
-    fzibinf1& f = Open();
-    EXPECT_EQ(f.cmb[0]->count(), 2); // the load ended at record 2
-    EXPECT_EQ(Totals(f), QStringList(4, QString()));
-    EXPECT_EQ(f.cmb[0]->currentText(), QString());
-    EXPECT_EQ(f.txt[0]->text(), QStringLiteral("Asha Rao"));
+    d[1].balance = INT32_MIN;
+    d[2].balance = -1;
+    const QByteArray before = FileOf(d);
+    WriteStudent(before);
+    fzibinf1* f = &Open();
+    EXPECT_EQ(f->cmb[0]->count(), 3);
+    EXPECT_EQ(Columns(*f), Row(d[0]));
+    EXPECT_EQ(Totals(*f), (QStringList{"6", QString::number(int64_t(11) + INT32_MAX + 33),
+                                       QString::number(int64_t(101) + 2147483600 + 100),
+                                       QString::number(int64_t(90) + INT32_MIN - 1)}));
+    EXPECT_EQ(StudentBytes(), before); // no stored value changes
+    Pick(*f, 7, 2);
+    EXPECT_EQ(Columns(*f), Row(d[2]));
+
+    // A new entry is listed after a save, and its row is shown.
+    f->lbl_Click(12);
+    Type(*f, {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"});
+    f->lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    f = &Screen();
+    EXPECT_EQ(f->cmb[0]->count(), 4);
+    EXPECT_EQ(f->lbl[13]->toolTip(), QStringLiteral("4"));
+    EXPECT_EQ(Columns(*f), (QStringList{"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"}));
+    EXPECT_EQ(f->txt[7]->text(), QString::number(int64_t(101) + 2147483600 + 100 + 50));
+
+    // Row 3 can be removed.
+    Pick(*f, 0, 2);
+    f->lbl_Click(14);
+    EXPECT_EQ(MessageBoxes::ShownTexts().last(), QStringLiteral("Removed Successfully"));
+    EXPECT_EQ(Screen().cmb[0]->count(), 3);
+    EXPECT_EQ(get32(StudentBytes(), 522), 3);
 }
 
 TEST_F(BiodataScreen, DamagedCountsShowTheRecordsTheFileHolds)
@@ -1056,4 +1100,258 @@ TEST_F(BiodataScreen, TheDisabledMenusCannotBeOpenedOrClicked)
     EXPECT_EQ(f.lbl[13]->toolTip(), QStringLiteral("1"));
     EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
     EXPECT_EQ(StudentBytes(), before);
+}
+
+TEST_F(BiodataScreen, SaveRefusesADateThatDoesNotExist)
+{
+    const auto d = Diary(3);
+    const QByteArray before = FileOf(d);
+    WriteStudent(before);
+    const struct {
+        const char *day, *month, *year;
+        int red; // the column refused, or -1 when the date is taken
+        const char* message;
+    } cases[] = {
+        {"32", "3", "2026", 0, "The day (DD) must be from 1 to 31"},
+        {"31.5", "3", "2026", 0, "The day (DD) must be from 1 to 31"}, // rounds to 32
+        {"0", "3", "2026", 0, "The day (DD) must be from 1 to 31"},
+        {"7", "13", "2026", 1, "The month (MM) must be from 1 to 12"},
+        {"7", "0", "2026", 1, "The month (MM) must be from 1 to 12"},
+        {"7", "3", "26", 2, "The year (YYYY) must have four digits"},
+        {"7", "3", "999", 2, "The year (YYYY) must have four digits"},
+        {"7", "3", "10000", 2, "The year (YYYY) must have four digits"},
+        {"29", "2", "2025", 0, "The day (DD) must be from 1 to 28 in that month"},
+        {"29", "2", "1900", 0, "The day (DD) must be from 1 to 28 in that month"},
+        {"31", "4", "2026", 0, "The day (DD) must be from 1 to 30 in that month"},
+        {"29", "2", "2024", -1, nullptr},
+        {"29", "2", "2000", -1, nullptr},
+        {"31", "12", "1000", -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (bool fresh : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.day << "/" << c.month << "/" << c.year << (fresh ? " new" : " row 2"));
+            WriteStudent(before);
+            MessageBoxes::ClearShown();
+            fzibinf1& f = Open();
+            if (fresh)
+                f.lbl_Click(12);
+            else
+                Pick(f, 0, 1);
+            const QStringList typed = {c.day, c.month, c.year, "Pencils", "2", "4", "8", "50", "42"};
+            Type(f, typed);
+            f.lbl_Click(13);
+            if (c.red < 0) {
+                EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+                Forms::Unload(&Screen());
+                zibtest::ProcessEvents();
+                continue;
+            }
+            EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{c.message});
+            for (int k = 0; k <= 2; ++k)
+                EXPECT_EQ(BackColor(f.cmb[k]), k == c.red ? 0xFFu : 0xFFFFFFu) << k;
+            EXPECT_EQ(StudentBytes(), before);
+            EXPECT_EQ(&Screen(), &f); // no reload: what was typed stays
+            EXPECT_EQ(Columns(f), typed);
+            Forms::Unload(&f);
+            zibtest::ProcessEvents();
+        }
+    }
+}
+
+TEST_F(BiodataScreen, StoredRowsWithImpossibleDatesLoadAsBefore)
+{
+    auto d = Diary(2);
+    d[1].day = 32;
+    d[1].month = 13;
+    d[1].year = 26;
+    WriteStudent(FileOf(d));
+    fzibinf1& f = Open();
+    Pick(f, 0, 1);
+    EXPECT_EQ(Columns(f), Row(d[1]));
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+}
+
+TEST_F(BiodataScreen, AltWithAKeyNeverTypesIntoABox)
+{
+    WriteStudent(FileOf(Diary(2)));
+    fzibinf1& f = Open();
+    std::vector<QLineEdit*> boxes(f.txt.begin(), f.txt.end());
+    for (QComboBox* c : f.cmb)
+        boxes.push_back(c->lineEdit());
+    for (QLineEdit* box : boxes) {
+        const QString before = box->text();
+        for (Qt::Key key : {Qt::Key_N, Qt::Key_S, Qt::Key_E, Qt::Key_X, Qt::Key_1})
+            QTest::keyClick(box, key, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(box->text(), before) << box->objectName().toStdString();
+    }
+    // Without Alt the keys type as ever.
+    f.txt[0]->setText(QStringLiteral("Asha"));
+    QTest::keyClicks(f.txt[0], QStringLiteral("nS"));
+    EXPECT_EQ(f.txt[0]->text(), QStringLiteral("AshanS"));
+}
+
+TEST_F(BiodataScreen, TheMenusAltKeysStillWorkFromABox)
+{
+    fzibinf1& f = Open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txt[0]->setFocus();
+    const QString before = f.txt[0]->text();
+    QTest::keyClick(f.txt[0], Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), f.mnufile1);
+    EXPECT_EQ(f.txt[0]->text(), before);
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+TEST_F(BiodataScreen, TabFollowsTheScreenFromTheBiodataThroughTheColumnsToTheTotals)
+{
+    fzibinf1& f = Open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    std::vector<QWidget*> order(f.txt.begin(), f.txt.begin() + 5);
+    order.insert(order.end(), f.cmb.begin(), f.cmb.end());
+    order.insert(order.end(), f.txt.begin() + 5, f.txt.end());
+    f.txt[0]->setFocus();
+    for (size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), order[i])
+            << "after " << order[i - 1]->objectName().toStdString() << " came "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+}
+
+TEST_F(BiodataScreen, TheTotalsCannotBeTypedInto)
+{
+    WriteStudent(FileOf(Diary(2)));
+    fzibinf1& f = Open();
+    for (int k = 5; k <= 8; ++k) {
+        const QString total = f.txt[k]->text();
+        f.txt[k]->setFocus();
+        QTest::keyClicks(f.txt[k], QStringLiteral("9"));
+        EXPECT_EQ(f.txt[k]->text(), total) << k;
+        QTest::keyClick(f.txt[k], Qt::Key_End);
+        QTest::keyClick(f.txt[k], Qt::Key_Backspace);
+        EXPECT_EQ(f.txt[k]->text(), total) << k;
+    }
+}
+
+namespace {
+const QString OpenElsewhere = QStringLiteral("The diary is open in another window; close it there first.");
+QString LockNative() { return StudentNative() + QStringLiteral(".lock"); }
+} // namespace
+
+TEST_F(BiodataScreen, ADiaryOpenInAnotherWindowDoesNotOpenAgain)
+{
+    const QByteArray before = FileOf(Diary(3));
+    WriteStudent(before);
+    QLockFile other(LockNative());
+    ASSERT_TRUE(other.tryLock());
+    // A copy that has kept the diary open for an hour still holds it.
+    QFile lockFile(LockNative());
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lockFile.close();
+
+    RegisterWindows();
+    Forms::Get<fzibhom1>().mnubiodata_Click();
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{OpenElsewhere});
+    EXPECT_FALSE(Forms::IsLoaded<fzibinf1>());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<fzibinf1*>(w) && w->isVisible());
+    zibtest::ProcessEvents();
+    EXPECT_EQ(StudentBytes(), before);
+
+    // Once the other window has closed, the diary opens.
+    other.unlock();
+    MessageBoxes::ClearShown();
+    fzibinf1& f = Open();
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.cmb[0]->count(), 3);
+}
+
+TEST_F(BiodataScreen, TheScreenHoldsTheDiaryUntilItClosesAcrossItsReloads)
+{
+    WriteStudent(FileOf(Diary(3)));
+    auto heldByTheScreen = [] {
+        QLockFile probe(LockNative());
+        if (!probe.tryLock())
+            return true;
+        probe.unlock();
+        return false;
+    };
+    fzibinf1& f = Open();
+    EXPECT_TRUE(heldByTheScreen());
+    // The lock is never let go during a reload: its file is not made anew.
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    auto setLockTime = [](const QDateTime& t) {
+        QFile lockFile(LockNative());
+        return lockFile.open(QIODevice::ReadWrite) && lockFile.setFileTime(t, QFileDevice::FileModificationTime);
+    };
+    auto lockTime = [] { return QFileInfo(LockNative()).lastModified(); };
+    ASSERT_TRUE(setLockTime(longAgo));
+    const QDateTime marked = lockTime();
+    f.lbl_Click(12);
+    Type(f, {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"});
+    f.lbl_Click(13); // SAVE reloads the screen
+    ASSERT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    EXPECT_TRUE(heldByTheScreen());
+    EXPECT_EQ(lockTime(), marked);
+    Pick(Screen(), 0, 1);
+    Screen().lbl_Click(14); // so does REMOVE
+    ASSERT_EQ(MessageBoxes::ShownTexts().last(), QStringLiteral("Removed Successfully"));
+    EXPECT_TRUE(heldByTheScreen());
+    EXPECT_EQ(lockTime(), marked);
+    Screen().mnufile_Click(1); // Back
+    EXPECT_FALSE(heldByTheScreen());
+}
+
+TEST_F(BiodataScreen, ALockLeftByACrashedCopyDoesNotKeepTheDiaryShut)
+{
+    WriteStudent(FileOf(Diary(3)));
+    // A lock naming a process that no longer runs, on this machine.
+    QFile stale(LockNative());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(2147483646) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+                + QSysInfo::machineHostName().toUtf8() + '\n');
+    stale.close();
+    fzibinf1& f = Open();
+    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.cmb[0]->count(), 3);
+    QLockFile probe(LockNative());
+    EXPECT_FALSE(probe.tryLock()); // the screen holds it now
+}
+
+TEST_F(BiodataScreen, AScreenThatCouldNotLockTheDiaryTakesTheLockBeforeItWrites)
+{
+    const QByteArray before = FileOf(Diary(3));
+    WriteStudent(before);
+    SetStudentFileFaultHook([](const QString& op) {
+        if (op == QStringLiteral("LockStudentFile"))
+            throw RuntimeError("no lock");
+    });
+    fzibinf1& f = Open(); // opens on the file without the lock
+    SetStudentFileFaultHook({});
+    ASSERT_EQ(f.cmb[0]->count(), 3);
+    ASSERT_TRUE(MessageBoxes::Shown().isEmpty());
+
+    QLockFile other(LockNative());
+    ASSERT_TRUE(other.tryLock());
+    Pick(f, 0, 1);
+    f.cmb[3]->setEditText(QStringLiteral("Crayons"));
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{OpenElsewhere});
+    f.lbl_Click(14);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), (QStringList{OpenElsewhere, OpenElsewhere}));
+    EXPECT_EQ(StudentBytes(), before);
+    EXPECT_EQ(&Screen(), &f);
+    EXPECT_EQ(f.cmb[3]->currentText(), QStringLiteral("Crayons"));
+
+    other.unlock();
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts().last(), QStringLiteral("Saved Successfully"));
+    EXPECT_FALSE(other.tryLock()); // the screen holds it now
 }

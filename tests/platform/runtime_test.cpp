@@ -35,9 +35,13 @@ TEST(Numbers, LeadingNumberAndNumberCheck)
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.val) << c.text;
         EXPECT_EQ(IsNumeric(QString::fromLatin1(c.text)), c.numeric) << c.text;
+        EXPECT_EQ(HasNumberForm(QString::fromLatin1(c.text)), c.numeric) << c.text;
     }
     EXPECT_THROW(ToDouble(QStringLiteral("x1")), RuntimeError);
     EXPECT_FALSE(IsNumeric(QStringLiteral("1e400")));
+    // A number too large for a double still has the form of one.
+    EXPECT_TRUE(HasNumberForm(QStringLiteral(" -1e400 ")));
+    EXPECT_FALSE(HasNumberForm(QStringLiteral("1e400x")));
     EXPECT_THROW(Val(QStringLiteral("1e400")), RuntimeError);
     EXPECT_EQ(Val(QStringLiteral("1e-400")), 0.0); // underflow reads as 0
 }

@@ -608,6 +608,23 @@ public:
 };
 } // namespace
 
+namespace {
+// A window that refuses to open: it unloads itself while it loads.
+class Refusing : public Form {
+public:
+    Refusing() : Form(QStringLiteral("Refusing")) {}
+    void Form_Load() override { Forms::Unload(this); }
+};
+} // namespace
+
+TEST_F(Shell, AWindowThatUnloadsItselfWhileLoadingDoesNotShow)
+{
+    const Refusing& f = Forms::Show<Refusing>();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(Forms::IsLoaded<Refusing>());
+    zibtest::ProcessEvents();
+}
+
 TEST_F(Shell, TheProgramGoesOnWhileAWindowOrABoxIsShowing)
 {
     Forms::SetEndWhenAllUnloaded(true);
