@@ -188,8 +188,9 @@ void LetterBoard::AddTiles(const std::vector<TileDesign>& tiles, int16_t first)
         m_tiles[Index] = tiles[i];
         pic[Index] = p;
     }
-    // The title stays readable above a tile that shares its place.
-    txthdr1->raise();
+    // The title was made before the tiles, so they lie above it.
+    if (m_design.titleAboveTiles)
+        txthdr1->raise();
     placeTiles();
 }
 

@@ -72,6 +72,10 @@ struct BoardDesign {
     QString audioCaption = QStringLiteral("&Audio");
     // txthdr1's design place in twips (a board's load may move it).
     double titleLeft = 600, titleWidth = 4800;
+    // A tile that shares the title's place lies under the title, which
+    // stays readable; false: such a tile lies above it, to be seen and
+    // clicked in either phase of the blink.
+    bool titleAboveTiles = true;
     // The window stays in twips after its load and switches to pixels at
     // each tile click; the guide routines draw in pixels and go back to
     // twips. Otherwise the load switches to pixels for good.

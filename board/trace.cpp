@@ -11,8 +11,6 @@ namespace zib {
 
 bool UseOffscreenScreen(QTemporaryFile& config)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
     if (!config.open())
         return false;
     config.write(R"({"synchronousWindowSystemEvents":false,"windowFrameMargins":false,)"

@@ -34,10 +34,10 @@ struct TraceResult {
     QImage picture;
 };
 
-// Before the QApplication exists: unless QT_QPA_PLATFORM already names a
-// platform, use the offscreen one with a 1280 x 1024 screen (room for the
-// whole drawing area), described in the given temporary file. False when the
-// file cannot be written.
+// Before the QApplication exists: the offscreen platform with a 1280 x 1024
+// screen (room for the whole board), described in the given temporary file,
+// whatever platform QT_QPA_PLATFORM named. False when the file cannot be
+// written.
 bool UseOffscreenScreen(QTemporaryFile& config);
 
 // The tool's usage text.

@@ -94,6 +94,14 @@ QLineEdit* hiddenText(QWidget* parent, const QString& name)
 // A text box's integer value: its leading number, rounded half to even.
 int16_t intValue(const QLineEdit* t) { return Rounded16(Val(t->text())); }
 
+// A list as the window's design has it: on its first item (where filling
+// it leaves it), showing the design text.
+void designList(QComboBox* c, const QString& text)
+{
+    c->setCurrentIndex(0);
+    c->setEditText(text);
+}
+
 // Places a combo box; its height is what its font needs.
 void placeCombo(QComboBox* c, double left, double top, double width)
 {
@@ -160,13 +168,13 @@ fzibmat01::fzibmat01() : LetterBoard(QStringLiteral("fzibmat01"), mathsDesign())
 void fzibmat01::DesignValues()
 {
     LetterBoard::DesignValues();
-    cmb[0]->setEditText(QStringLiteral("10"));
+    designList(cmb[0], QStringLiteral("10"));
     SetColors(cmb[0], Black, NumberBack);
     placeCombo(cmb[0], 6600, 600, 3150);
-    cmb[16]->setEditText(QStringLiteral("0"));
+    designList(cmb[16], QStringLiteral("0"));
     SetColors(cmb[16], Black, OperandBack);
     placeCombo(cmb[16], 600, 3500, 2000);
-    cmb[18]->setEditText(QStringLiteral("0"));
+    designList(cmb[18], QStringLiteral("0"));
     SetColors(cmb[18], Black, OperandBack);
     placeCombo(cmb[18], 4000, 3500, 2000);
     for (int16_t k = 11; k <= 15; ++k) {

@@ -166,6 +166,12 @@ void Form::ShowForm()
             else
                 m_sub->show();
             area->setActiveSubWindow(m_sub);
+            // The frame's focus too, also while another window is the
+            // active one (a board whose Clear loads the home screen): the
+            // frame, once active, puts its focus back and brings forward
+            // the child that holds it.
+            if (QWidget* focus = m_sub->window()->focusWidget(); focus != m_sub && !m_sub->isAncestorOf(focus))
+                m_sub->setFocus();
             return;
         }
     }

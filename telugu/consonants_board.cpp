@@ -24,6 +24,8 @@ BoardDesign consonantDesign()
     d.caseElse = QStringLiteral("My Friend is Calling.I am going for Ice-Cream");
     d.titleLeft = 600;
     d.titleWidth = 4500;
+    // pic(0) lies inside the title's place and is a tile a child clicks.
+    d.titleAboveTiles = false;
     return d;
 }
 

@@ -192,7 +192,9 @@ void addMark(TileSet& set, int index, const QString& text, const QString& markOf
 }
 
 // The Hindi vowels and vowel signs, tiles 1 to 28; tile 14 stands for the
-// vowel a, which has no sign, and has no picture.
+// vowel a, which has no sign, and has no picture. Tile 27 is the candra, the
+// arc alone as its stroke draws it (candrabindu without its dot): the font
+// draws that arc as the sign U+0945.
 TileSet hindiVowels()
 {
     TileSet set;
@@ -201,7 +203,7 @@ TileSet hindiVowels()
     set.family = QStringLiteral("Lohit Devanagari");
     set.texts = letters("अ आ इ ई उ ऊ ऋ ए ऐ ओ औ अं अः");
     set.texts << QString();
-    for (const QString& sign : letters("ा ि ी ु ू ृ े ै ो ौ ं ः ँ ्"))
+    for (const QString& sign : letters("ा ि ी ु ू ृ े ै ो ौ ं ः ॅ ्"))
         set.texts << kDottedCircle + sign;
     return set;
 }

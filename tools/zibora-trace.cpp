@@ -4,8 +4,8 @@
 //   zibora-trace --board fzibengc02 --tiles 1,2,3,4 [--speed 1..6 | --step X]
 //                [--grid] [--ruled N] [--png FILE] [--csv FILE]
 //
-// The screen is 1280 x 1024 (room for the whole drawing area) unless
-// QT_QPA_PLATFORM already names a platform.
+// It draws on a screen of its own, offscreen and 1280 x 1024 (room for the
+// whole board), whatever QT_QPA_PLATFORM names.
 
 #include "board/trace.h"
 #include "app/registry.h"

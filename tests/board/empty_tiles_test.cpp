@@ -5,10 +5,14 @@
 #include "board/letterboard.h"
 #include "hindi/vowels_board.h"
 #include "platform/forms.h"
+#include "platform/messagebox.h"
+#include "shell/home_screen.h"
 #include "telugu/consonants_board.h"
 #include "tests/common/testenv.h"
 
 #include <QImage>
+#include <QTest>
+#include <map>
 
 using namespace zib;
 
@@ -69,17 +73,52 @@ TEST_F(EmptyTiles, ATileWithoutAPictureShowsItsBox)
     }
 }
 
-TEST_F(EmptyTiles, TheTitleStaysAboveATileThatSharesItsPlace)
+TEST_F(EmptyTiles, TheTeluguConsonantsPicZeroStaysAboveTheTitleInEitherPhaseOfTheBlink)
 {
-    // pic(0) of the Telugu consonants board stands where the title is.
+    // pic(0) of the Telugu consonants board stands inside the title's place.
     Forms::Show<fzibtelc01>();
     auto& b = Forms::Get<fzibtelc01>();
-    b.txthdr1->show();
-    const QImage shot = b.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect shared = b.pic[0]->geometry() & b.txthdr1->geometry();
-    ASSERT_FALSE(shared.isEmpty());
-    const QImage title = b.txthdr1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = shared.top(); y <= shared.bottom(); ++y)
-        for (int x = shared.left(); x <= shared.right(); ++x)
-            ASSERT_EQ(shot.pixel(x, y), title.pixel(x - b.txthdr1->x(), y - b.txthdr1->y())) << x << "," << y;
+    PictureBox* tile = b.pic[0];
+    ASSERT_TRUE(tile->geometry().intersects(b.txthdr1->geometry()));
+    const QPoint centre = tile->geometry().center();
+    for (const bool titleShown : {true, false}) {
+        b.txthdr1->setVisible(titleShown);
+        // What the child sees there is the tile ...
+        const QImage shot = b.Canvas()->grab(tile->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shot, tile->grab().toImage().convertToFormat(QImage::Format_RGB32)) << titleShown;
+        // ... and a click there reaches it: the board's Case Else message.
+        QWidget* under = b.Canvas()->childAt(centre);
+        ASSERT_EQ(under, tile) << titleShown;
+        MessageBoxes::ClearShown();
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(b.Canvas(), centre));
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"My Friend is Calling.I am going for Ice-Cream"})
+            << titleShown;
+    }
+}
+
+TEST_F(EmptyTiles, OtherBoardsKeepTheirTitleAboveATileThatSharesItsPlace)
+{
+    // The tiles that share the title's place on each board, and whether
+    // each lies above the title.
+    std::map<std::string, bool> aboveTitle;
+    for (const char* name : LessonBoards) {
+        if (!*name)
+            continue;
+        ASSERT_TRUE(Forms::ShowByName(QString::fromLatin1(name)));
+        LetterBoard* b = nullptr;
+        for (Form* f : Forms::Loaded())
+            if (f->Name() == QLatin1String(name))
+                b = dynamic_cast<LetterBoard*>(f);
+        ASSERT_NE(b, nullptr) << name;
+        const QObjectList stack = b->Canvas()->children(); // lowest first
+        for (size_t i = 0; i < b->pic.size(); ++i)
+            if (b->pic[i] && b->pic[i]->geometry().intersects(b->txthdr1->geometry()))
+                aboveTitle[(b->Name() + QStringLiteral(" pic(%1)").arg(i)).toStdString()] =
+                    stack.indexOf(b->pic[i]) > stack.indexOf(b->txthdr1);
+        Forms::Unload(b);
+        zibtest::ProcessEvents();
+    }
+    // The Hindi consonants' pic(0) (never shown) stays under the title; no
+    // tile of the other boards, the Hindi vowels' included, comes there.
+    EXPECT_EQ(aboveTitle, (std::map<std::string, bool>{{"fzibhinc01 pic(0)", false}, {"fzibtelc01 pic(0)", true}}));
 }

@@ -5,10 +5,13 @@
 #include "board/surface.h"
 #include "board/trace.h"
 #include "app/registry.h"
+#include "board/letterboard.h"
 #include "platform/forms.h"
 #include "tests/common/testenv.h"
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace zib;
@@ -242,5 +245,39 @@ TEST_F(Trace, ABoardRefusesAnOptionItHasNoUseForByName)
             EXPECT_TRUE(ran) << c.args.join(' ').toStdString() << ": " << error.toStdString();
             EXPECT_FALSE(r.points.empty()) << c.args.join(' ').toStdString();
         }
+    }
+}
+
+TEST_F(Trace, TheToolDrawsTheWholeBoardWhateverPlatformTheEnvironmentNames)
+{
+    // Where the Hindi consonants board's tiles and buttons stand (beyond
+    // x 1200).
+    RegisterWindows();
+    ASSERT_TRUE(Forms::ShowByName("fzibhinc01"));
+    LetterBoard* board = nullptr;
+    for (Form* f : Forms::Loaded())
+        if (f->Name() == "fzibhinc01")
+            board = dynamic_cast<LetterBoard*>(f);
+    ASSERT_NE(board, nullptr);
+    QRect tiles;
+    for (QWidget* w : board->Canvas()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            tiles |= w->geometry();
+    ASSERT_GT(tiles.right(), 1200);
+
+    QTemporaryDir dir;
+    for (const char* platform : {"offscreen", "xcb"}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", platform);
+        env.remove("DISPLAY"); // no X server to draw on either
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        const QString png = dir.filePath("board.png");
+        QFile::remove(png);
+        tool.start(ZIBORA_TRACE_TOOL, {"--board", "fzibhinc01", "--tiles", "1", "--speed", "6", "--png", png});
+        ASSERT_TRUE(tool.waitForFinished(60000)) << platform;
+        EXPECT_EQ(tool.exitCode(), 0) << platform << ": " << tool.readAllStandardError().toStdString();
+        const QImage picture(png);
+        EXPECT_TRUE(picture.rect().contains(tiles)) << platform << ": " << picture.width() << " x " << picture.height();
     }
 }

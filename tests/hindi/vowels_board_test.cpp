@@ -12,6 +12,7 @@
 #include "tests/common/penrecorder.h"
 #include "tests/common/boardtest.h"
 
+#include <QImage>
 #include <QMenuBar>
 #include <set>
 
@@ -54,6 +55,37 @@ const std::set<int16_t> AlternativeTiles = {1, 2, 7, 8, 9, 28};
 
 // The grid at step 1: five lines of 1001 points, five of 301.
 constexpr size_t GridPoints = 5 * 1001 + 5 * 301;
+
+// The separate pieces of ink in a picture: pixels that `ink` takes, joined
+// to their eight neighbours.
+int inkPieces(const QImage& picture, const std::function<bool(QRgb)>& ink)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<bool> seen(static_cast<size_t>(img.width()) * img.height());
+    int pieces = 0;
+    for (int y0 = 0; y0 < img.height(); ++y0)
+        for (int x0 = 0; x0 < img.width(); ++x0) {
+            if (seen[y0 * img.width() + x0] || !ink(img.pixel(x0, y0)))
+                continue;
+            ++pieces;
+            std::vector<QPoint> todo{{x0, y0}};
+            seen[y0 * img.width() + x0] = true;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= img.width() || y >= img.height() || seen[y * img.width() + x]
+                            || !ink(img.pixel(x, y)))
+                            continue;
+                        seen[y * img.width() + x] = true;
+                        todo.push_back({x, y});
+                    }
+            }
+        }
+    return pieces;
+}
 
 } // namespace
 
@@ -287,4 +319,20 @@ TEST_F(VowelsBoard, TheTraceToolDrawsTheAlternativeForms)
     // e and ai without their end loops.
     EXPECT_EQ(r.points.size(), LetterPoints({8, 9}, 1));
     EXPECT_LT(r.points.size(), LetterPoints({8, 9}, 0));
+}
+
+TEST_F(VowelsBoard, TheCandraTileShowsTheArcItsStrokeDraws)
+{
+    // The stroke routine of tile 27 draws one piece: the arc.
+    auto& b = board();
+    b.mnuspd_Click(6);
+    b.pic_Click(27);
+    const int drawn = inkPieces(b.Canvas()->Surface().Image(), [](QRgb c) { return c == qRgb(255, 0, 0); });
+    ASSERT_EQ(drawn, 1);
+    // The tile shows the same beside the dotted circle's twelve dots: no dot
+    // over the arc (candrabindu's).
+    const QImage tile(QStringLiteral(":/assets/tiles/fzibhinv01/pic27.png"));
+    ASSERT_FALSE(tile.isNull());
+    const int dottedCircle = 12;
+    EXPECT_EQ(inkPieces(tile, [](QRgb c) { return qGray(c) < 160; }) - dottedCircle, drawn);
 }

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTest>
+#include <map>
 #include <set>
 
 using namespace zib;
@@ -322,6 +323,31 @@ TEST_F(Numbers, ClearEndsATableOrAnExercise)
     EXPECT_EQ(b.txtsetno->text(), "1");
     // The Hindi consonants board is left alone.
     EXPECT_FALSE(Forms::IsLoaded<fzibhinc01>());
+}
+
+TEST_F(Numbers, ClearPutsEachListBackOnItsDesignItem)
+{
+    // Down in each list of a freshly opened board ...
+    const int lists[] = {0, 16, 18};
+    std::map<int, QString> fresh;
+    for (int k : lists) {
+        QTest::keyClick(board().cmb[k], Qt::Key_Down);
+        fresh[k] = board().cmb[k]->currentText();
+        Forms::Unload(&board());
+        zibtest::ProcessEvents();
+    }
+    ASSERT_EQ(fresh[0].toStdString(), "11");
+    // ... gives the same after an item was chosen and Clear pressed.
+    auto& b = board();
+    for (int k : lists)
+        choose(b.cmb[k], "30");
+    b.mnuclear1->trigger();
+    const std::map<int, QString> design = {{0, "10"}, {16, "0"}, {18, "0"}};
+    for (int k : lists) {
+        EXPECT_EQ(b.cmb[k]->currentText().toStdString(), design.at(k).toStdString()) << k;
+        QTest::keyClick(b.cmb[k], Qt::Key_Down);
+        EXPECT_EQ(b.cmb[k]->currentText().toStdString(), fresh[k].toStdString()) << k;
+    }
 }
 
 TEST_F(Numbers, ExercisesAsTheUserTypesAndClicksEquals)

@@ -9,6 +9,7 @@
 #include "platform/recordfile.h"
 #include "platform/screen.h"
 #include "app/registry.h"
+#include "board/letterboard.h"
 #include "shell/common.h"
 #include "shell/media_window.h"
 #include "shell/message_window.h"
@@ -645,4 +646,33 @@ TEST_F(Shell, TheProgramGoesOnWhileAWindowOrABoxIsShowing)
     delete box;
     zibtest::ProcessEvents();
     EXPECT_EQ(zibtest::EndRequests(), 1);
+}
+
+TEST_F(Shell, AHomeScreenLoadedAgainByABoardsClearComesToTheFront)
+{
+    RegisterWindows();
+    auto& frame = Forms::Get<MDIzib>();
+    frame.ShowForm();
+    Forms::Show<fzibsta1>().mnustart_Click();
+    Forms::IfLoaded<fzibhom1>()->pic_Click(1); // the capitals board
+    auto* board = qobject_cast<LetterBoard*>(Forms::Loaded().back());
+    ASSERT_TRUE(board && board->Name() == QStringLiteral("fzibengc02"));
+    Forms::IfLoaded<fzibhom1>()->mnuback->trigger();
+    zibtest::ProcessEvents();
+    ASSERT_FALSE(Forms::IsLoaded<fzibhom1>());
+
+    board->activateWindow();
+    board->mnuclear1->trigger(); // reads the home screen's drive: loads it
+    zibtest::ProcessEvents();
+    auto* home = Forms::IfLoaded<fzibhom1>();
+    ASSERT_NE(home, nullptr);
+    // In front of the start screen, filling the frame, with its own menus.
+    const QList<QMdiSubWindow*> stack = frame.Area()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stack.size(), 2);
+    QMdiSubWindow* front = stack.last();
+    EXPECT_EQ(front->widget(), home);
+    EXPECT_EQ(frame.Area()->activeSubWindow(), front);
+    EXPECT_TRUE(front->isMaximized());
+    QWidget* seen = frame.Area()->viewport()->childAt(frame.Area()->viewport()->rect().center());
+    EXPECT_TRUE(seen && front->isAncestorOf(seen));
 }
