@@ -41,6 +41,11 @@ struct BoardTest : Clean {
     }
 };
 
+// A user's click at a point of a widget, queued as the window system
+// queues it: it waits for whatever runs now (a drawing) to end.
+void PostClick(QWidget* w, QPoint at);
+inline void PostClick(QWidget* w) { PostClick(w, w->rect().center()); }
+
 // The (x, y) of each recorded point.
 std::vector<std::pair<float, float>> Plotted(const std::vector<zib::RecordingSurface::Point>& points);
 
