@@ -574,17 +574,19 @@ TEST_F(Board, EverythingPlottedBeforeABoxIsOnTheScreenWhenItAppears)
     EXPECT_EQ(atBox, GridPoints); // the box came after the grid
     // Around the last point plotted before the box, the screen shows what is drawn.
     const QPoint canvas = b.Canvas()->mapTo(&b, QPoint(0, 0));
-    int shown = 0;
+    int drawnThere = 0, missing = 0;
     for (int dy = -6; dy <= 6; ++dy) {
         for (int dx = -6; dx <= 6; ++dx) {
             const QPoint p = last.toPoint() + QPoint(dx, dy);
             if (qAlpha(drawn.pixel(p)) == 0)
                 continue;
-            EXPECT_EQ(screen.pixel(p + canvas), drawn.pixel(p)) << p.x() << "," << p.y();
-            ++shown;
+            ++drawnThere;
+            if (screen.pixel(p + canvas) != drawn.pixel(p))
+                ++missing;
         }
     }
-    EXPECT_GT(shown, 0);
+    EXPECT_GT(drawnThere, 0);
+    EXPECT_EQ(missing, 0);
 }
 
 TEST_F(Board, ABoardUncoveredWhileALetterIsDrawnIsShownWholeBeforeTheLetterEnds)

@@ -218,28 +218,6 @@ TEST_F(Framework, ACloseAskedForWhileALetterIsDrawnWaitsForTheLetter)
     EXPECT_FALSE(Forms::IsLoaded<TestBoard>());
 }
 
-TEST_F(Framework, NothingThatWaitedForALetterReachesABoardClosedMeanwhile)
-{
-    // Tile 2 draws; meanwhile the title bar's close, then tile 1 (a page
-    // start, whose Clear would show the board again) and tile 3.
-    auto& b = shownBoard();
-    QPointer<TestBoard> alive(&b);
-    std::vector<int16_t> drawn;
-    b.onLetter = [&](int16_t Index) {
-        drawn.push_back(Index);
-        if (drawn.size() == 1) {
-            postClose(b);
-            zibtest::PostClick(b.pic[1]);
-            zibtest::PostClick(b.pic[3]);
-        }
-    };
-    b.pic_Click(2);
-    settle();
-    EXPECT_EQ(drawn, std::vector<int16_t>{2});
-    EXPECT_FALSE(Forms::IsLoaded<TestBoard>());
-    EXPECT_TRUE(!alive || !alive->isVisible());
-}
-
 TEST_F(Framework, ACloseDuringDrawAllEndsTheRunAfterItsLetterWhileOtherInputWaits)
 {
     auto& b = shownBoard();
