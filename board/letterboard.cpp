@@ -145,10 +145,11 @@ LetterBoard::~LetterBoard() = default;
 void LetterBoard::repaintWhole()
 {
     // A menu that has just closed over the board is only gone from the
-    // screen once the window system's pending events (not the user's input,
-    // not timers) are handled; until then a repaint does not cover it, and
-    // it would stay painted over the board for the whole drawing.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    // screen once the window system's pending events are handled (the
+    // user's input kept for later, timers not run); until then a repaint
+    // does not cover it, and it would stay painted over the board for the
+    // whole drawing.
+    HeldInput::TakePending();
     repaint();
 }
 
@@ -157,7 +158,7 @@ void LetterBoard::repaintDrawn()
     // The window system's other news is handled too: a board uncovered
     // while a letter is drawn is repainted whole as it is exposed, not
     // only where the pen has been since.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    HeldInput::TakePending();
     m_canvas->RepaintNow();
 }
 
