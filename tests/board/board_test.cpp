@@ -51,18 +51,6 @@ struct Board : zibtest::Clean {
     }
 };
 
-// Records the points and runs an action once, at a given point.
-struct DotHook : RecordingSurface {
-    size_t at = 1;
-    std::function<void()> action;
-    void Dot(float x, float y, uint32_t bgr, int width) override
-    {
-        RecordingSurface::Dot(x, y, bgr, width);
-        if (points.size() == at && action)
-            action();
-    }
-};
-
 // The board paced by a clock of the test's own, as on a real screen.
 struct Paced {
     double t = 0;
@@ -518,7 +506,7 @@ TEST_F(Board, AClickThatWaitedForALetterNeverPicksFromAMenuThatOpenedAfterIt)
     const QRect speed = b.menuBar()->actionGeometry(b.mnuspeed->menuAction());
     const QPoint five = b.menuBar()->mapToGlobal(speed.bottomLeft() + QPoint(0, 1))
                         + b.mnuspeed->actionGeometry(b.mnuspd[5]).center();
-    DotHook hook;
+    zibtest::DotHook hook;
     hook.action = [&] {
         zibtest::PostClick(b.menuBar(), speed.center());
         zibtest::PostClick(&b, b.mapFromGlobal(five));
@@ -608,7 +596,7 @@ TEST_F(Board, ABoardUncoveredWhileALetterIsDrawnIsShownWholeBeforeTheLetterEnds)
             return false;
         }
     } exposes;
-    DotHook hook;
+    zibtest::DotHook hook;
     exposes.rec = &hook;
     // Well after the drawing's first moments.
     hook.at = 20000;
