@@ -58,7 +58,7 @@ QLineEdit* hiddenText(QWidget* parent, const QString& name)
 
 LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     : Form(name), Primitives(static_cast<PenTarget&>(*this)), m_design(std::move(design)),
-      m_canvas(new SurfaceWidget), m_pacer([this] { m_canvas->RepaintNow(); }, [this] { repaintWhole(); })
+      m_canvas(new SurfaceWidget), m_pacer([this] { repaintDrawn(); }, [this] { repaintWhole(); })
 {
     setWindowTitle(BoardCaption);
     m_canvas->setObjectName(name + QStringLiteral("_client"));
@@ -145,11 +145,21 @@ LetterBoard::~LetterBoard() = default;
 void LetterBoard::repaintWhole()
 {
     // A menu that has just closed over the board is only gone from the
-    // screen once the window system's pending events (not the user's input,
-    // not timers) are handled; until then a repaint does not cover it, and
-    // it would stay painted over the board for the whole drawing.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    // screen once the window system's pending events are handled (the
+    // user's input kept for later, timers not run); until then a repaint
+    // does not cover it, and it would stay painted over the board for the
+    // whole drawing.
+    HeldInput::TakePending();
     repaint();
+}
+
+void LetterBoard::repaintDrawn()
+{
+    // The window system's other news is handled too: a board uncovered
+    // while a letter is drawn is repainted whole as it is exposed, not
+    // only where the pen has been since.
+    HeldInput::TakePending();
+    m_canvas->RepaintNow();
 }
 
 QAction* LetterBoard::AddCheckItem(QMenu* menu, const QString& caption, std::function<void()> handler)
@@ -286,6 +296,9 @@ LetterBoard::Drawing::~Drawing()
 {
     if (--m_b.m_drawDepth == 0) {
         m_b.m_pacer.Finish();
+        // A close asked for meanwhile closes the board now; the rest of
+        // what came waits until it is replayed (and a closed board gets none of it).
+        HeldInput::TakePending();
         if (m_b.m_closeAfterDrawing) {
             m_b.m_closeAfterDrawing = false;
             Forms::Unload(&m_b);
@@ -368,7 +381,13 @@ void LetterBoard::mnublink_Click()
         Timer1->start();
 }
 
-void LetterBoard::Timer1_Timer() { txthdr1->setHidden(!txthdr1->isHidden()); }
+void LetterBoard::Timer1_Timer()
+{
+    // The blink waits while a handler runs, also while its box waits for OK.
+    if (m_drawDepth > 0 || MessageBoxes::Open())
+        return;
+    txthdr1->setHidden(!txthdr1->isHidden());
+}
 
 void LetterBoard::mnuclose_Click() { Forms::Unload(this); }
 
@@ -459,6 +478,9 @@ int16_t firstChecked(const std::array<QAction*, N>& items)
 
 void LetterBoard::mnuclear1_Click()
 {
+    // A board that is closing is not shown again.
+    if (closing())
+        return;
     try {
         const int16_t speedItem = firstChecked(mnuspd);
         const int16_t gridColourItem = firstChecked(mnugcolor);
@@ -536,7 +558,14 @@ void LetterBoard::mnudall_Click()
     Drawing drawing(*this);
     // No sound while every letter is drawn.
     mnuaud->setChecked(false);
-    DrawAllTiles();
+    m_drawingAll = true;
+    try {
+        DrawAllTiles();
+    } catch (...) {
+        m_drawingAll = false;
+        throw;
+    }
+    m_drawingAll = false;
 }
 
 void LetterBoard::DrawAllTiles()
@@ -554,6 +583,12 @@ void LetterBoard::DrawAllTiles()
 
 void LetterBoard::pic_Click(int16_t Index)
 {
+    // Between two letters of Draw All a close asked for meanwhile ends the
+    // run; other input goes on waiting.
+    if (m_drawingAll)
+        HeldInput::TakePending();
+    if (closing())
+        return;
     Drawing drawing(*this);
     try {
         if (IsPageStart(Index)) {

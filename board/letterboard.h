@@ -235,6 +235,7 @@ protected:
 
 public:
     // A drawing in progress: the outermost one ends the pen's pace.
+    // Input that comes meanwhile waits for it (HeldInput).
     class Drawing {
     public:
         explicit Drawing(LetterBoard& b) : m_b(b) { ++m_b.m_drawDepth; }
@@ -242,6 +243,7 @@ public:
         Drawing(const Drawing&) = delete;
         Drawing& operator=(const Drawing&) = delete;
     private:
+        HeldInput::Hold m_hold;
         LetterBoard& m_b;
     };
 
@@ -249,12 +251,15 @@ private:
     void reload();
     void placeTiles();
     void repaintWhole();
+    void repaintDrawn();
+    bool closing() const { return m_closeAfterDrawing || IsUnloading(); }
     BoardDesign m_design;
     SurfaceWidget* m_canvas;
     Surface* m_recorder = nullptr;
     Pacer m_pacer;
     int m_drawDepth = 0;
     bool m_closeAfterDrawing = false;
+    bool m_drawingAll = false;
     std::vector<TileDesign> m_tiles; // by Index (unused slots: empty design)
     int16_t m_firstTile = 1;
     std::vector<QAction*> m_checkable;

@@ -1,5 +1,6 @@
 #include "board/surface.h"
 
+#include "platform/messagebox.h"
 #include "platform/screen.h"
 
 #include <QPainter>
@@ -113,6 +114,9 @@ QRect ImageSurface::TakeDirty()
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent), m_surface(Screen::SizePixels())
 {
     setAutoFillBackground(true);
+    // Each point is on the screen the moment it is plotted, also when a
+    // box comes up between two repaints of a drawing.
+    MessageBoxes::AddBeforeShow(this, [this] { RepaintNow(); });
 }
 
 void SurfaceWidget::ClearDrawing()

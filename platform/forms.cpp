@@ -3,10 +3,13 @@
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
+#include <deque>
+#include <memory>
 
 namespace zib {
 
@@ -330,8 +333,169 @@ void Forms::SetEndProgram(std::function<void()> end) { reg().end = std::move(end
 
 void Forms::SetEndWhenAllUnloaded(bool on) { reg().endWhenNoneLoaded = on; }
 
+namespace {
+bool isInput(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isPointer(QEvent::Type t)
+{
+    return isInput(t) && t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::Shortcut;
+}
+
+// The widget an event goes to: a top-level window's widget, or the widget itself.
+QWidget* widgetOf(QObject* target)
+{
+    if (target->isWidgetType())
+        return static_cast<QWidget*>(target);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (static_cast<QObject*>(w->windowHandle()) == target)
+            return w;
+    return nullptr;
+}
+
+class InputKeeper : public QObject {
+public:
+    explicit InputKeeper(QObject* parent) : QObject(parent) { parent->installEventFilter(this); }
+
+    struct Kept {
+        QPointer<QObject> target;
+        std::unique_ptr<QEvent> event;
+        QPointer<QWidget> popup; // the menu open when it came
+    };
+    int holds = 0;
+    std::deque<Kept> kept;
+
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (!isInput(e->type()) || e == m_replaying)
+            return false;
+        // Input reaches a window first and its widgets from there; a
+        // shortcut goes to the widget that owns it.
+        if (e->type() != QEvent::Shortcut && !target->isWindowType())
+            return false;
+        if (holds == 0 && kept.empty())
+            return false;
+        // A box opened by a busy handler takes its own input (the windows
+        // it blocks get none).
+        if (QApplication::activeModalWidget())
+            return false;
+        kept.push_back({target, std::unique_ptr<QEvent>(e->clone()), QApplication::activePopupWidget()});
+        schedule();
+        return true;
+    }
+
+    void schedule()
+    {
+        if (m_scheduled || holds > 0 || kept.empty())
+            return;
+        m_scheduled = true;
+        QMetaObject::invokeMethod(this, [this] { replayNext(); }, Qt::QueuedConnection);
+    }
+
+private:
+    static bool makesSense(const Kept& k)
+    {
+        if (!k.target)
+            return false;
+        QWidget* w = widgetOf(k.target);
+        if (!w || !w->isVisible())
+            return false;
+        QWidget* top = w->window();
+        if (auto* form = qobject_cast<Form*>(top); form && form->IsUnloading())
+            return false;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != top)
+            return false;
+        // A click never picks from a menu that opened after it was made.
+        if (isPointer(k.event->type()) && QApplication::activePopupWidget()
+            && QApplication::activePopupWidget() != k.popup)
+            return false;
+        return true;
+    }
+
+    // One event at a time, so that the event loop runs between them as it
+    // would have between the user's own actions.
+    void replayNext()
+    {
+        m_scheduled = false;
+        if (holds > 0)
+            return; // the end of the hold goes on with it
+        while (!kept.empty()) {
+            Kept k = std::move(kept.front());
+            kept.pop_front();
+            if (!makesSense(k))
+                continue;
+            QEvent* const outer = m_replaying;
+            m_replaying = k.event.get();
+            QCoreApplication::sendEvent(k.target, k.event.get());
+            m_replaying = outer;
+            break;
+        }
+        schedule();
+    }
+
+    QEvent* m_replaying = nullptr;
+    bool m_scheduled = false;
+};
+
+InputKeeper& keeper()
+{
+    static QPointer<InputKeeper> k;
+    if (!k)
+        k = new InputKeeper(QCoreApplication::instance());
+    return *k;
+}
+} // namespace
+
+HeldInput::Hold::Hold() { ++keeper().holds; }
+
+HeldInput::Hold::~Hold()
+{
+    InputKeeper& k = keeper();
+    if (k.holds == 1)
+        TakePending();
+    --k.holds;
+    k.schedule();
+}
+
+void HeldInput::TakePending()
+{
+    // Timers wait for the handler. Everything else that is pending is
+    // handled now: closes reach their windows, exposed windows repaint, and
+    // input is only kept. Input is taken in with the rest rather than left
+    // with the window system: input set aside there is only looked at again
+    // when the window system next sends something, so it could reach the
+    // board after the drawing, past this keeper.
+    const bool held = keeper().holds > 0;
+    QCoreApplication::processEvents(held ? QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers
+                                         : QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+}
+
+int HeldInput::Waiting() { return static_cast<int>(keeper().kept.size()); }
+
 void Forms::Reset()
 {
+    keeper().kept.clear();
     reg().endWhenNoneLoaded = false;
     const auto loaded = reg().loaded;
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)

@@ -151,4 +151,30 @@ private:
     static void load(std::type_index key, Form* form);
 };
 
+// Input that comes while a window is busy (a letter being drawn) waits, as
+// it always has; HeldInput decides what becomes of it afterwards. While a
+// Hold exists, input that reaches the program is kept back in order; when
+// the last Hold ends, what is pending is taken in too and the kept input is
+// replayed one event at a time, each only when it still makes sense: never
+// to a window that is closing or hidden, never to a window a modal box
+// blocks, and a mouse event never to a menu that was not open when it was
+// made. Input that comes while the replay is still going waits behind it.
+// A close asked for by the window system is not held: it reaches its
+// window whenever pending input is taken in.
+class HeldInput {
+public:
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+    // Takes in what is pending now (inside a Hold): input is kept back,
+    // closes reach their windows.
+    static void TakePending();
+    // Events kept back and not yet replayed (tests).
+    static int Waiting();
+};
+
 } // namespace zib

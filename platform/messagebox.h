@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class QObject;
+
 namespace zib {
 
 // The application's title, shown by boxes whose routine gives none.
@@ -31,6 +33,13 @@ public:
     // Seconds the program has spent waiting for OK in boxes, all together
     // (a drawing held up by a box goes on at its own pace afterwards).
     static double SecondsWaited();
+
+    // True while a box waits for OK.
+    static bool Open();
+
+    // Runs before every box shows, for as long as owner lives: what a
+    // window has drawn is put on the screen before the box stands over it.
+    static void AddBeforeShow(QObject* owner, std::function<void()> run);
 
     static const QList<ShownMessage>& Shown();
     static QStringList ShownTexts();

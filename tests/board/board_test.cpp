@@ -9,8 +9,15 @@
 #include "shell/home_screen.h"
 #include "tests/common/boardtest.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QExposeEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace zib;
 
@@ -42,6 +49,17 @@ struct Board : zibtest::Clean {
                 out.push_back(a);
         return out;
     }
+};
+
+// The board paced by a clock of the test's own, as on a real screen.
+struct Paced {
+    double t = 0;
+    explicit Paced(LetterBoard& b)
+    {
+        b.Pace().SetClock([this] { return t; }, [this](double s) { t += s; }, [] { return 0.0; });
+        Pacer::SetEnabled(true);
+    }
+    ~Paced() { Pacer::SetEnabled(false); }
 };
 
 // Grid: five lines of 801 points and five of 401 at step 1.
@@ -477,4 +495,120 @@ TEST_F(Board, DrawAllRedrawsTheGuidesOnEveryPage)
             ++at;
     }
     EXPECT_EQ(at, rec.points.size());
+}
+
+TEST_F(Board, AClickThatWaitedForALetterNeverPicksFromAMenuThatOpenedAfterIt)
+{
+    // While B draws: a click on Speed, then one where Speed > 5 would be.
+    auto& b = board();
+    b.show();
+    zibtest::ProcessEvents();
+    const QRect speed = b.menuBar()->actionGeometry(b.mnuspeed->menuAction());
+    const QPoint five = b.menuBar()->mapToGlobal(speed.bottomLeft() + QPoint(0, 1))
+                        + b.mnuspeed->actionGeometry(b.mnuspd[5]).center();
+    zibtest::DotHook hook;
+    hook.action = [&] {
+        zibtest::PostClick(b.menuBar(), speed.center());
+        zibtest::PostClick(&b, b.mapFromGlobal(five));
+    };
+    b.SetRecorder(&hook);
+    b.pic_Click(2);
+    b.SetRecorder(nullptr);
+    for (int i = 0; i < 20; ++i)
+        zibtest::ProcessEvents();
+    // The click on Speed opened its menu; the other one chose nothing in it.
+    EXPECT_TRUE(b.mnuspeed->isVisible());
+    EXPECT_FALSE(b.mnuspd[5]->isChecked());
+    EXPECT_EQ(b.txtspd->text(), "0.01");
+    b.mnuspeed->hide();
+}
+
+TEST_F(Board, EverythingPlottedBeforeABoxIsOnTheScreenWhenItAppears)
+{
+    // A page start wipes the board and draws the grid; the sound is
+    // missing, so "Not Found: ..." comes up before the letter.
+    auto& b = board();
+    b.show();
+    zibtest::ProcessEvents();
+    b.mnuspd_Click(6);
+    b.mnugrid_Click();
+    b.mnuaud_Click();
+    Paced paced(b);
+    MessageBoxes::UseDialogs(true);
+    RecordingSurface rec;
+    b.SetRecorder(&rec);
+    QImage screen, drawn;
+    QPointF last;
+    size_t atBox = 0;
+    QTimer::singleShot(1, [&] {
+        atBox = rec.points.size();
+        drawn = b.Canvas()->Surface().Image();
+        // The last one that lies on the window (the grid reaches beyond a small screen).
+        const QRect inside = drawn.rect().adjusted(6, 6, -6, -6);
+        for (auto p = rec.points.rbegin(); p != rec.points.rend(); ++p) {
+            if (inside.contains(QPointF(p->x, p->y).toPoint())) {
+                last = QPointF(p->x, p->y);
+                break;
+            }
+        }
+        screen = b.windowHandle()->screen()->grabWindow(b.winId()).toImage();
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    b.pic_Click(1);
+    b.SetRecorder(nullptr);
+    MessageBoxes::UseDialogs(false);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(atBox, GridPoints); // the box came after the grid
+    // Around the last point plotted before the box, the screen shows what is drawn.
+    const QPoint canvas = b.Canvas()->mapTo(&b, QPoint(0, 0));
+    int drawnThere = 0, missing = 0;
+    for (int dy = -6; dy <= 6; ++dy) {
+        for (int dx = -6; dx <= 6; ++dx) {
+            const QPoint p = last.toPoint() + QPoint(dx, dy);
+            if (qAlpha(drawn.pixel(p)) == 0)
+                continue;
+            ++drawnThere;
+            if (screen.pixel(p + canvas) != drawn.pixel(p))
+                ++missing;
+        }
+    }
+    EXPECT_GT(drawnThere, 0);
+    EXPECT_EQ(missing, 0);
+}
+
+TEST_F(Board, ABoardUncoveredWhileALetterIsDrawnIsShownWholeBeforeTheLetterEnds)
+{
+    // The window system tells a window what to put back on the screen when
+    // it is uncovered; the board does it from its whole picture while the
+    // pen goes on, not after the letter.
+    auto& b = board();
+    b.show();
+    zibtest::ProcessEvents();
+    Paced paced(b);
+    struct Exposes : QObject {
+        RecordingSurface* rec = nullptr;
+        std::vector<size_t> seenAt; // how far the letter was
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Expose)
+                seenAt.push_back(rec->points.size());
+            return false;
+        }
+    } exposes;
+    zibtest::DotHook hook;
+    exposes.rec = &hook;
+    // Well after the drawing's first moments.
+    hook.at = 20000;
+    hook.action = [&] {
+        b.windowHandle()->installEventFilter(&exposes);
+        QCoreApplication::postEvent(b.windowHandle(), new QExposeEvent(QRegion(QRect(QPoint(0, 0), b.size()))));
+    };
+    b.SetRecorder(&hook);
+    b.pic_Click(1);
+    b.SetRecorder(nullptr);
+    b.windowHandle()->removeEventFilter(&exposes);
+    ASSERT_GT(hook.points.size(), hook.at + 5000);
+    ASSERT_FALSE(exposes.seenAt.empty());
+    EXPECT_LT(exposes.seenAt.front(), hook.at + 2000);
 }

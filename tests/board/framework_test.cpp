@@ -5,10 +5,15 @@
 
 #include "board/letterboard.h"
 #include "platform/messagebox.h"
+#include "tests/common/boardtest.h"
 #include "tests/common/testenv.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace zib;
 
@@ -51,6 +56,8 @@ public:
     std::vector<ScaleMode> scales;
     int speedClicks = 0;
     int showAlternatives = 0;
+    // Runs as each letter is drawn, with its Index.
+    std::function<void(int16_t)> onLetter;
 
     void mnuspd_Click(int16_t Index) override
     {
@@ -66,6 +73,8 @@ protected:
             return false;
         altFlags.push_back(g.AltFlag);
         scales.push_back(Scale());
+        if (onLetter)
+            onLetter(g.Index);
         if (closeWhileDrawing) {
             close();
             closedWhileDrawing = !Forms::IsLoaded<TestBoard>();
@@ -86,6 +95,20 @@ protected:
 
 struct Framework : zibtest::Clean {
     TestBoard& board() { return Forms::Get<TestBoard>(); }
+    TestBoard& shownBoard()
+    {
+        auto& b = board();
+        b.show();
+        zibtest::ProcessEvents();
+        return b;
+    }
+    // The title bar's close, queued as the window system queues it.
+    static void postClose(QWidget& w) { QCoreApplication::postEvent(w.windowHandle(), new QCloseEvent); }
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            zibtest::ProcessEvents();
+    }
 };
 
 QStringList topMenus(LetterBoard& b)
@@ -193,4 +216,63 @@ TEST_F(Framework, ACloseAskedForWhileALetterIsDrawnWaitsForTheLetter)
     b.pic_Click(2);
     EXPECT_FALSE(b.closedWhileDrawing);
     EXPECT_FALSE(Forms::IsLoaded<TestBoard>());
+}
+
+TEST_F(Framework, ACloseDuringDrawAllEndsTheRunAfterItsLetterWhileOtherInputWaits)
+{
+    auto& b = shownBoard();
+    std::vector<int16_t> drawn;
+    // A click during the run waits for the whole run.
+    b.onLetter = [&](int16_t Index) {
+        drawn.push_back(Index);
+        if (drawn.size() == 1)
+            zibtest::PostClick(b.pic[3]);
+    };
+    b.mnudall_Click();
+    EXPECT_EQ(drawn, (std::vector<int16_t>{1, 2, 3, 4}));
+    settle();
+    EXPECT_EQ(drawn, (std::vector<int16_t>{1, 2, 3, 4, 3}));
+
+    // A close asked for while letter 2 draws ends the run after it, and
+    // the click that came before it is not replayed on the closed board.
+    drawn.clear();
+    b.onLetter = [&](int16_t Index) {
+        drawn.push_back(Index);
+        if (drawn.size() == 1)
+            zibtest::PostClick(b.pic[3]);
+        if (drawn.size() == 2)
+            postClose(b);
+    };
+    b.mnudall_Click();
+    EXPECT_EQ(drawn, (std::vector<int16_t>{1, 2}));
+    EXPECT_FALSE(Forms::IsLoaded<TestBoard>());
+    settle();
+    EXPECT_EQ(drawn, (std::vector<int16_t>{1, 2}));
+}
+
+TEST_F(Framework, TheTitleStaysAsItIsWhileABoxFromAClickWaitsAndBlinksAgainAfterOK)
+{
+    auto& b = shownBoard();
+    MessageBoxes::UseDialogs(true);
+    int changes = 0, changesWhileOpen = -1;
+    bool hidden = b.txthdr1->isHidden();
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (b.txthdr1->isHidden() != hidden) {
+            hidden = !hidden;
+            ++changes;
+        }
+    });
+    watch.start();
+    QTimer::singleShot(450, [&] {
+        changesWhileOpen = changes;
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    b.pic_Click(9); // no letter: the Case Else box
+    MessageBoxes::UseDialogs(false);
+    EXPECT_EQ(changesWhileOpen, 0);
+    QTest::qWait(450);
+    EXPECT_GE(changes, 2);
 }

@@ -4,7 +4,23 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
 namespace zibtest {
+
+void PostClick(QWidget* w, QPoint at)
+{
+    QWidget* top = w->window();
+    const QPointF local = w->mapTo(top, at);
+    const QPointF global = w->mapToGlobal(at);
+    QCoreApplication::postEvent(top->windowHandle(), new QMouseEvent(QEvent::MouseButtonPress, local, local, global,
+                                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(top->windowHandle(), new QMouseEvent(QEvent::MouseButtonRelease, local, local, global,
+                                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
 
 std::vector<std::pair<float, float>> Plotted(const std::vector<zib::RecordingSurface::Point>& points)
 {

@@ -41,6 +41,24 @@ struct BoardTest : Clean {
     }
 };
 
+// Records the points and runs an action once, at a given point: what a
+// user does while a letter is drawn.
+struct DotHook : zib::RecordingSurface {
+    size_t at = 1;
+    std::function<void()> action;
+    void Dot(float x, float y, uint32_t bgr, int width) override
+    {
+        zib::RecordingSurface::Dot(x, y, bgr, width);
+        if (points.size() == at && action)
+            action();
+    }
+};
+
+// A user's click at a point of a widget, queued as the window system
+// queues it: it waits for whatever runs now (a drawing) to end.
+void PostClick(QWidget* w, QPoint at);
+inline void PostClick(QWidget* w) { PostClick(w, w->rect().center()); }
+
 // The (x, y) of each recorded point.
 std::vector<std::pair<float, float>> Plotted(const std::vector<zib::RecordingSurface::Point>& points);
 
