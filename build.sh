@@ -19,7 +19,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-lohit-deva fonts-lohit-telu
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   gstreamer1.0-alsa
-  xvfb xauth xdotool
+  xvfb xauth xdotool libxcb1-dev
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 using namespace zib;
 
@@ -27,6 +28,32 @@ void XClick(QWidget* w, QPoint at)
                                       QString::number(global.x()), QString::number(global.y()),
                                       QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_EQ(rc, 0) << "xdotool could not click";
+}
+
+// The close a window manager asks for when its title bar's close button is
+// clicked (WM_DELETE_WINDOW), sent to the window through the X server as
+// the window manager sends it, and in the server's queue before this returns.
+void XCloseRequest(QWidget* w)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(c), 0);
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        free(r);
+        return a;
+    };
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = static_cast<xcb_window_t>(w->window()->winId());
+    e.type = atom("WM_PROTOCOLS");
+    e.data.data32[0] = atom("WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the server has it
+    xcb_disconnect(c);
 }
 
 struct HeldInputX11 : zibtest::BoardTest<fzibengc02> {
@@ -73,4 +100,30 @@ TEST_F(HeldInputX11, AClickMadeWhileALetterIsDrawnNeverPicksFromAMenuThatWasNotO
     EXPECT_FALSE(b.mnuspd[5]->isChecked());
     EXPECT_EQ(b.txtspd->text(), "0.01");
     b.mnuspeed->hide();
+}
+
+TEST_F(HeldInputX11, ABoardClosedWhileALetterIsDrawnGetsNoneOfTheClicksMadeMeanwhile)
+{
+    // While B draws the title bar's close is clicked, and then tiles A (a
+    // page start, whose Clear would show the board again) and C.
+    auto& b = board();
+    zibtest::DotHook hook;
+    hook.at = 100;
+    hook.action = [&] {
+        XCloseRequest(&b);
+        XClick(b.pic[1], b.pic[1]->rect().center());
+        XClick(b.pic[3], b.pic[3]->rect().center());
+    };
+    b.SetRecorder(&hook);
+    b.pic_Click(2);
+    const size_t letterB = hook.points.size();
+    ASSERT_GT(letterB, hook.at);
+    QTest::qWait(1500);
+
+    EXPECT_FALSE(Forms::IsLoaded<fzibengc02>());
+    const auto* again = Forms::IfLoaded<fzibengc02>();
+    EXPECT_TRUE(again == nullptr || !again->isVisible());
+    EXPECT_EQ(hook.points.size(), letterB); // nothing drawn after B
+    if (Forms::IsLoaded<fzibengc02>())
+        Forms::Get<fzibengc02>().SetRecorder(nullptr);
 }
