@@ -169,12 +169,16 @@ void Form::ShowForm()
             else
                 m_sub->show();
             area->setActiveSubWindow(m_sub);
-            // The frame's focus too, also while another window is the
-            // active one (a board whose Clear loads the home screen): the
-            // frame, once active, puts its focus back and brings forward
-            // the child that holds it.
-            if (QWidget* focus = m_sub->window()->focusWidget(); focus != m_sub && !m_sub->isAncestorOf(focus))
-                m_sub->setFocus();
+            // While another window is the active one (a board whose Clear
+            // loads the home screen), the frame's focus too: the frame, once
+            // active again, puts its focus back and brings forward the
+            // child that holds it. An active frame keeps its focus where
+            // the user's click put it, or that child would come back over
+            // this one.
+            if (QWidget* frame = m_sub->window(); !frame->isActiveWindow()) {
+                if (QWidget* focus = frame->focusWidget(); focus != m_sub && !m_sub->isAncestorOf(focus))
+                    m_sub->setFocus();
+            }
             return;
         }
     }

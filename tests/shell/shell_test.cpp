@@ -18,6 +18,7 @@
 #include "shell/frame_window.h"
 #include "tests/common/testenv.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -662,6 +663,8 @@ TEST_F(Shell, AHomeScreenLoadedAgainByABoardsClearComesToTheFront)
     ASSERT_FALSE(Forms::IsLoaded<fzibhom1>());
 
     board->activateWindow();
+    zibtest::ProcessEvents();
+    ASSERT_EQ(QApplication::activeWindow(), board); // the Clear is clicked on the board
     board->mnuclear1->trigger(); // reads the home screen's drive: loads it
     zibtest::ProcessEvents();
     auto* home = Forms::IfLoaded<fzibhom1>();

@@ -6,55 +6,15 @@
 #include "board/capitals_board.h"
 #include "board/pace.h"
 #include "tests/common/boardtest.h"
+#include "tests/x11/xinput.h"
 
 #include <QMenuBar>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 using namespace zib;
 
 namespace {
-
-// A click of the real mouse at a point of a widget, made and handed to the
-// X server before this returns; the program sees it only when it next looks
-// at its X connection.
-void XClick(QWidget* w, QPoint at)
-{
-    const QPoint global = w->mapToGlobal(at);
-    const int rc = QProcess::execute(QStringLiteral("xdotool"),
-                                     {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                      QString::number(global.x()), QString::number(global.y()),
-                                      QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_EQ(rc, 0) << "xdotool could not click";
-}
-
-// The close a window manager asks for when its title bar's close button is
-// clicked (WM_DELETE_WINDOW), sent to the window through the X server as
-// the window manager sends it, and in the server's queue before this returns.
-void XCloseRequest(QWidget* w)
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    ASSERT_EQ(xcb_connection_has_error(c), 0);
-    auto atom = [c](const char* name) {
-        xcb_intern_atom_reply_t* r =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
-        free(r);
-        return a;
-    };
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = static_cast<xcb_window_t>(w->window()->winId());
-    e.type = atom("WM_PROTOCOLS");
-    e.data.data32[0] = atom("WM_DELETE_WINDOW");
-    e.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the server has it
-    xcb_disconnect(c);
-}
 
 struct HeldInputX11 : zibtest::BoardTest<fzibengc02> {
     void SetUp() override
@@ -87,8 +47,8 @@ TEST_F(HeldInputX11, AClickMadeWhileALetterIsDrawnNeverPicksFromAMenuThatWasNotO
     zibtest::DotHook hook;
     hook.at = 100;
     hook.action = [&] {
-        XClick(b.menuBar(), speed.center());
-        XClick(b.pic[2], b.pic[2]->rect().center());
+        zibtest::XClick(b.menuBar(), speed.center());
+        zibtest::XClick(b.pic[2], b.pic[2]->rect().center());
     };
     b.SetRecorder(&hook);
     b.pic_Click(2);
@@ -110,9 +70,9 @@ TEST_F(HeldInputX11, ABoardClosedWhileALetterIsDrawnGetsNoneOfTheClicksMadeMeanw
     zibtest::DotHook hook;
     hook.at = 100;
     hook.action = [&] {
-        XCloseRequest(&b);
-        XClick(b.pic[1], b.pic[1]->rect().center());
-        XClick(b.pic[3], b.pic[3]->rect().center());
+        zibtest::XCloseRequest(&b);
+        zibtest::XClick(b.pic[1], b.pic[1]->rect().center());
+        zibtest::XClick(b.pic[3], b.pic[3]->rect().center());
     };
     b.SetRecorder(&hook);
     b.pic_Click(2);
