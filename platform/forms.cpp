@@ -3,6 +3,7 @@
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWindow>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -169,16 +170,14 @@ void Form::ShowForm()
             else
                 m_sub->show();
             area->setActiveSubWindow(m_sub);
-            // While another window is the active one (a board whose Clear
-            // loads the home screen), the frame's focus too: the frame, once
-            // active again, puts its focus back and brings forward the
-            // child that holds it. An active frame keeps its focus where
-            // the user's click put it, or that child would come back over
-            // this one.
-            if (QWidget* frame = m_sub->window(); !frame->isActiveWindow()) {
-                if (QWidget* focus = frame->focusWidget(); focus != m_sub && !m_sub->isAncestorOf(focus))
-                    m_sub->setFocus();
-            }
+            // The frame's focus too, once what runs now is over (a click on
+            // the start screen): a frame that becomes active again puts its
+            // focus back and brings forward the child that holds it.
+            QTimer::singleShot(0, m_sub, [sub = m_sub] {
+                QWidget* focus = sub->window()->focusWidget();
+                if (sub->isVisible() && focus != sub && !sub->isAncestorOf(focus))
+                    sub->setFocus();
+            });
             return;
         }
     }
