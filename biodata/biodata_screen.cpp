@@ -596,19 +596,15 @@ bool fzibinf1::checkTexts()
     };
     for (const auto& t : texts) {
         setBack(t.box, White);
-        const QString fault = textFault(t.field, t.text, t.width);
-        if (!fault.isEmpty()) {
-            setBack(t.box, Red);
-            MsgBox(fault);
-            return false;
-        }
+        if (const QString fault = textFault(t.field, t.text, t.width); !fault.isEmpty())
+            return refuse(t.box, fault);
     }
     return true;
 }
 
-bool fzibinf1::refuseColumn(int k, const QString& message)
+bool fzibinf1::refuse(QWidget* box, const QString& message)
 {
-    setBack(cmb[k], Red);
+    setBack(box, Red);
     MsgBox(message);
     return false;
 }
@@ -617,7 +613,7 @@ bool fzibinf1::checkNumber(int k)
 {
     const QString text = cmb[k]->currentText();
     if (!HasNumberForm(text))
-        return refuseColumn(k, QStringLiteral("Enter Numeric"));
+        return refuse(cmb[k], QStringLiteral("Enter Numeric"));
     try {
         const double v = ToDouble(text); // beyond the double range fails here
         if (k <= 2)
@@ -625,7 +621,7 @@ bool fzibinf1::checkNumber(int k)
         else if (k >= 5)
             Rounded(v);
     } catch (const RuntimeError&) {
-        return refuseColumn(k, QStringLiteral("The value is too large for the %1 column").arg(ColumnNames[k]));
+        return refuse(cmb[k], QStringLiteral("The value is too large for the %1 column").arg(ColumnNames[k]));
     }
     return true;
 }
@@ -638,14 +634,14 @@ bool fzibinf1::checkDate()
     const int month = Rounded16(ToDouble(cmb[1]->currentText()));
     const int year = Rounded16(ToDouble(cmb[2]->currentText()));
     if (day < 1 || day > 31)
-        return refuseColumn(0, QStringLiteral("The day (DD) must be from 1 to 31"));
+        return refuse(cmb[0], QStringLiteral("The day (DD) must be from 1 to 31"));
     if (month < 1 || month > 12)
-        return refuseColumn(1, QStringLiteral("The month (MM) must be from 1 to 12"));
+        return refuse(cmb[1], QStringLiteral("The month (MM) must be from 1 to 12"));
     if (year < 1000 || year > 9999)
-        return refuseColumn(2, QStringLiteral("The year (YYYY) must have four digits"));
+        return refuse(cmb[2], QStringLiteral("The year (YYYY) must have four digits"));
     const int days = QDate(year, month, 1).daysInMonth();
     if (day > days)
-        return refuseColumn(0, QStringLiteral("The day (DD) must be from 1 to %1 in that month").arg(days));
+        return refuse(cmb[0], QStringLiteral("The day (DD) must be from 1 to %1 in that month").arg(days));
     return true;
 }
 

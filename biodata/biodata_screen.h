@@ -89,8 +89,8 @@ private:
     // Day, month and year (numbers that fit) make a date of the calendar
     // with a four-digit year.
     bool checkDate();
-    // Paints column k red, shows the message and returns false.
-    bool refuseColumn(int k, const QString& message);
+    // Paints a box or column red, shows the message and returns false.
+    bool refuse(QWidget* box, const QString& message);
     void reload(int32_t selectRow);
     // True when this screen holds the diary's lock, taking it when it is
     // free; when another window holds it, says so and returns false.

@@ -7,6 +7,7 @@
 #include "shell/home_screen.h"
 #include "shell/letteraudio.h"
 
+#include <QScopedValueRollback>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QCoreApplication>
@@ -558,14 +559,8 @@ void LetterBoard::mnudall_Click()
     Drawing drawing(*this);
     // No sound while every letter is drawn.
     mnuaud->setChecked(false);
-    m_drawingAll = true;
-    try {
-        DrawAllTiles();
-    } catch (...) {
-        m_drawingAll = false;
-        throw;
-    }
-    m_drawingAll = false;
+    const QScopedValueRollback<bool> drawingAll(m_drawingAll, true);
+    DrawAllTiles();
 }
 
 void LetterBoard::DrawAllTiles()

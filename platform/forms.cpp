@@ -483,15 +483,16 @@ HeldInput::Hold::~Hold()
 
 void HeldInput::TakePending()
 {
+    // Only inside a hold: outside one, input would be handled here and now.
+    if (keeper().holds == 0)
+        return;
     // Timers wait for the handler. Everything else that is pending is
     // handled now: closes reach their windows, exposed windows repaint, and
     // input is only kept. Input is taken in with the rest rather than left
     // with the window system: input set aside there is only looked at again
     // when the window system next sends something, so it could reach the
     // board after the drawing, past this keeper.
-    const bool held = keeper().holds > 0;
-    QCoreApplication::processEvents(held ? QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers
-                                         : QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
 }
 
 int HeldInput::Waiting() { return static_cast<int>(keeper().kept.size()); }

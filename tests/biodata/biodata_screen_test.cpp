@@ -64,6 +64,8 @@ protected:
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, row.center());
         ASSERT_FALSE(rows->isVisible()) << "the list did not close";
     }
+    // An entry a user types, one text per column.
+    static inline const QStringList Entry = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
     static void Type(fzibinf1& f, const QStringList& texts)
     {
         for (int k = 0; k < 9; ++k)
@@ -429,7 +431,7 @@ TEST_F(BiodataScreen, ATextLongerThanItsFieldIsRefusedAndNothingIsWritten)
         int width;
     } cases[] = {{0, "Name", 100}, {1, "Class", 100}, {2, "Class Teacher", 100}, {3, "ID-Card", 50},
                  {4, "School Logo", 50}, {-1, "Item Name", 100}};
-    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    const QStringList& typed = Entry;
     for (const auto& c : cases) {
         WriteStudent(before);
         MessageBoxes::ClearShown();
@@ -526,7 +528,7 @@ TEST_F(BiodataScreen, CharactersTheRecordCannotHoldAreRefusedAndNothingIsWritten
         {3, "ID-Card", hindiPath, QStringLiteral("\u0906")},
         {-1, "Item Name", QStringLiteral("Pen \u20b95"), QStringLiteral("\u20b9")},
     };
-    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    const QStringList& typed = Entry;
     for (const auto& c : cases) {
         for (bool fresh : {false, true}) {
             WriteStudent(before);
@@ -575,7 +577,7 @@ TEST_F(BiodataScreen, AnUnreadableStudentFileIsReportedAndNothingIsWrittenOverIt
          QStringLiteral("drive C: is not ready")},
     };
     const QByteArray before = FileOf(Diary(3));
-    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    const QStringList& typed = Entry;
     for (const auto& c : cases) {
         // One box, whose text starts with the given words and the reason.
         auto saidOnce = [&c](const QString& words) {
@@ -720,7 +722,7 @@ TEST_F(BiodataScreen, ASaveOrRemoveThatFailsOnTheFileSaysSoAndKeepsTheScreen)
          },
          QStringLiteral("the disk is full")},
     };
-    const QStringList typed = {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"};
+    const QStringList& typed = Entry;
     for (const auto& c : cases) {
         for (bool remove : {false, true}) {
             SetStudentFileFaultHook({});
@@ -841,7 +843,7 @@ TEST_F(BiodataScreen, ASaveThatFailsAfterTheAllocationLeavesTheFileAsItWas)
                 throw RuntimeError("disk full");
         });
         f.lbl_Click(12);
-        Type(f, {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"});
+        Type(f, Entry);
         f.txt[0]->setText(QStringLiteral("Changed"));
         f.lbl_Click(13);
         SetStudentFileFaultHook({});
@@ -909,13 +911,13 @@ TEST_F(BiodataScreen, TotalsBeyondThirtyTwoBitsStillListEveryRowAndItsTotals)
 
     // A new entry is listed after a save, and its row is shown.
     f->lbl_Click(12);
-    Type(*f, {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"});
+    Type(*f, Entry);
     f->lbl_Click(13);
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
     f = &Screen();
     EXPECT_EQ(f->cmb[0]->count(), 4);
     EXPECT_EQ(f->lbl[13]->toolTip(), QStringLiteral("4"));
-    EXPECT_EQ(Columns(*f), (QStringList{"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"}));
+    EXPECT_EQ(Columns(*f), Entry);
     EXPECT_EQ(f->txt[7]->text(), QString::number(int64_t(101) + 2147483600 + 100 + 50));
 
     // Row 3 can be removed.
@@ -1294,7 +1296,7 @@ TEST_F(BiodataScreen, TheScreenHoldsTheDiaryUntilItClosesAcrossItsReloads)
     ASSERT_TRUE(setLockTime(longAgo));
     const QDateTime marked = lockTime();
     f.lbl_Click(12);
-    Type(f, {"8", "3", "2026", "Pencils", "2", "4", "8", "50", "42"});
+    Type(f, Entry);
     f.lbl_Click(13); // SAVE reloads the screen
     ASSERT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
     EXPECT_TRUE(heldByTheScreen());
