@@ -384,8 +384,9 @@ void LetterBoard::mnublink_Click()
 
 void LetterBoard::Timer1_Timer()
 {
-    // The blink waits while a handler runs, also while its box waits for OK.
-    if (m_drawDepth > 0 || MessageBoxes::Open())
+    // The blink waits while a handler runs (a drawing lets no timer tick),
+    // also while its box waits for OK.
+    if (MessageBoxes::Open())
         return;
     txthdr1->setHidden(!txthdr1->isHidden());
 }
