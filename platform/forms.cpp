@@ -3,6 +3,9 @@
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QWindow>
 #include <QCloseEvent>
@@ -377,13 +380,57 @@ QWidget* widgetOf(QObject* target)
     return nullptr;
 }
 
+// How a kept event is made again when it is replayed. A copy of a mouse or
+// wheel event shares its point with the pointer's live state, which the
+// next mouse event moves: a click kept as a copy would be replayed where
+// the next click was made (its release outside the tile it was made on).
+// Those events are kept as the values they had when they came and made
+// anew from them; the others are copies.
+using EventMaker = std::function<std::unique_ptr<QEvent>()>;
+
+EventMaker keepable(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const auto* m = static_cast<const QMouseEvent*>(e);
+        return [type = m->type(), pos = m->position(), scene = m->scenePosition(), global = m->globalPosition(),
+                button = m->button(), buttons = m->buttons(), modifiers = m->modifiers(),
+                device = QPointer<const QPointingDevice>(m->pointingDevice()), time = m->timestamp()] {
+            auto made = std::make_unique<QMouseEvent>(type, pos, scene, global, button, buttons, modifiers,
+                                                      device ? device.get() : QPointingDevice::primaryPointingDevice());
+            made->setTimestamp(time);
+            return made;
+        };
+    }
+    case QEvent::Wheel: {
+        const auto* w = static_cast<const QWheelEvent*>(e);
+        return [pos = w->position(), global = w->globalPosition(), pixels = w->pixelDelta(), angle = w->angleDelta(),
+                buttons = w->buttons(), modifiers = w->modifiers(), phase = w->phase(), inverted = w->inverted(),
+                source = w->source(), device = QPointer<const QPointingDevice>(w->pointingDevice()),
+                time = w->timestamp()] {
+            auto made = std::make_unique<QWheelEvent>(pos, global, pixels, angle, buttons, modifiers, phase, inverted,
+                                                      source,
+                                                      device ? device.get() : QPointingDevice::primaryPointingDevice());
+            made->setTimestamp(time);
+            return made;
+        };
+    }
+    default:
+        return [copy = std::shared_ptr<QEvent>(e->clone())] { return std::unique_ptr<QEvent>(copy->clone()); };
+    }
+}
+
 class InputKeeper : public QObject {
 public:
     explicit InputKeeper(QObject* parent) : QObject(parent) { parent->installEventFilter(this); }
 
     struct Kept {
         QPointer<QObject> target;
-        std::unique_ptr<QEvent> event;
+        QEvent::Type type;
+        EventMaker make;
         QPointer<QWidget> popup; // the menu open when it came
     };
     int holds = 0;
@@ -403,7 +450,7 @@ public:
         // it blocks get none).
         if (QApplication::activeModalWidget())
             return false;
-        kept.push_back({target, std::unique_ptr<QEvent>(e->clone()), QApplication::activePopupWidget()});
+        kept.push_back({target, e->type(), keepable(e), QApplication::activePopupWidget()});
         schedule();
         return true;
     }
@@ -430,7 +477,7 @@ private:
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != top)
             return false;
         // A click never picks from a menu that opened after it was made.
-        if (isPointer(k.event->type()) && QApplication::activePopupWidget()
+        if (isPointer(k.type) && QApplication::activePopupWidget()
             && QApplication::activePopupWidget() != k.popup)
             return false;
         return true;
@@ -448,9 +495,10 @@ private:
             kept.pop_front();
             if (!makesSense(k))
                 continue;
+            const std::unique_ptr<QEvent> event = k.make();
             QEvent* const outer = m_replaying;
-            m_replaying = k.event.get();
-            QCoreApplication::sendEvent(k.target, k.event.get());
+            m_replaying = event.get();
+            QCoreApplication::sendEvent(k.target, event.get());
             m_replaying = outer;
             break;
         }

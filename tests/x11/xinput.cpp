@@ -1,6 +1,11 @@
 #include "tests/x11/xinput.h"
 
+#include "platform/forms.h"
+
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -41,6 +46,39 @@ void XCloseRequest(QWidget* w)
     xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the server has it
     xcb_disconnect(c);
+}
+
+void WaitForKeptInput()
+{
+    // A replayed click that draws a letter runs inside the wait; the wait
+    // returns only after it.
+    for (int i = 0; i < 600 && zib::HeldInput::Waiting() > 0; ++i)
+        QTest::qWait(50);
+    ASSERT_EQ(zib::HeldInput::Waiting(), 0) << "kept input was not replayed";
+    QTest::qWait(300);
+}
+
+Traced RunTraceTool(const QStringList& args)
+{
+    Traced out;
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("board.png"));
+    const QString csv = dir.filePath(QStringLiteral("board.csv"));
+    QProcess tool;
+    tool.start(QStringLiteral(ZIBORA_TRACE_TOOL),
+               args + QStringList{QStringLiteral("--png"), png, QStringLiteral("--csv"), csv});
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    out.picture = QImage(png);
+    QFile f(csv);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    f.readLine(); // x,y,color
+    while (!f.atEnd()) {
+        const QList<QByteArray> v = f.readLine().trimmed().split(',');
+        if (v.size() == 3)
+            out.points.push_back({v[0].toFloat(), v[1].toFloat(), static_cast<uint32_t>(v[2].toULong())});
+    }
+    return out;
 }
 
 } // namespace zibtest

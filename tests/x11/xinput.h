@@ -18,3 +18,25 @@ void XClick(QWidget* w, QPoint at);
 void XCloseRequest(QWidget* w);
 
 } // namespace zibtest
+
+#include "board/surface.h"
+
+#include <QImage>
+#include <QStringList>
+#include <vector>
+
+namespace zibtest {
+
+// Lets the program run until the input kept back during a drawing has all
+// been replayed and what it started has finished.
+void WaitForKeptInput();
+
+// What the trace tool (run as a program, offscreen) drew for its arguments:
+// the board's picture and the points in plotting order.
+struct Traced {
+    QImage picture;
+    std::vector<zib::RecordingSurface::Point> points;
+};
+Traced RunTraceTool(const QStringList& args);
+
+} // namespace zibtest
