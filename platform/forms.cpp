@@ -380,11 +380,11 @@ QWidget* widgetOf(QObject* target)
     return nullptr;
 }
 
-// How a kept event is made again when it is replayed. A copy of a mouse or
-// wheel event shares its point with the pointer's live state, which the
-// next mouse event moves: a click kept as a copy would be replayed where
-// the next click was made (its release outside the tile it was made on).
-// Those events are kept as the values they had when they came and made
+// How a kept event is made again when it is replayed. A copy of a mouse
+// event shares its point with the pointer's live state, which the next
+// mouse event moves: a click kept as a copy would be replayed where the
+// next click was made (its release outside the tile it was made on).
+// Mouse events are kept as the values they had when they came and made
 // anew from them; the others are copies.
 using EventMaker = std::function<std::unique_ptr<QEvent>()>;
 
@@ -405,21 +405,37 @@ EventMaker keepable(const QEvent* e)
             return made;
         };
     }
-    case QEvent::Wheel: {
-        const auto* w = static_cast<const QWheelEvent*>(e);
-        return [pos = w->position(), global = w->globalPosition(), pixels = w->pixelDelta(), angle = w->angleDelta(),
-                buttons = w->buttons(), modifiers = w->modifiers(), phase = w->phase(), inverted = w->inverted(),
-                source = w->source(), device = QPointer<const QPointingDevice>(w->pointingDevice()),
-                time = w->timestamp()] {
-            auto made = std::make_unique<QWheelEvent>(pos, global, pixels, angle, buttons, modifiers, phase, inverted,
-                                                      source,
-                                                      device ? device.get() : QPointingDevice::primaryPointingDevice());
-            made->setTimestamp(time);
-            return made;
-        };
-    }
     default:
         return [copy = std::shared_ptr<QEvent>(e->clone())] { return std::unique_ptr<QEvent>(copy->clone()); };
+    }
+}
+
+// A turn of the wheel goes to the widget under the pointer (in the menu
+// that is open, if one is) and, while a widget leaves it, on to its
+// parents. Qt hands it on only for a turn that came from the window system
+// just now, so a replayed turn is handed on here: over a number list it
+// reaches the list, not only the text box inside it.
+void turnWheel(QWidget* top, const QWheelEvent& turn)
+{
+    QWidget* root = top;
+    QPointF pos = turn.position();
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != top) {
+        root = popup;
+        pos = popup->mapFromGlobal(turn.globalPosition());
+    }
+    QPointer<QWidget> w = root->childAt(pos.toPoint());
+    if (!w)
+        w = root;
+    pos = w->mapFrom(root, pos);
+    while (w) {
+        QWheelEvent e(pos, turn.globalPosition(), turn.pixelDelta(), turn.angleDelta(), turn.buttons(),
+                      turn.modifiers(), turn.phase(), turn.inverted(), turn.source(), turn.pointingDevice());
+        e.setTimestamp(turn.timestamp());
+        QCoreApplication::sendEvent(w, &e);
+        if (!w || e.isAccepted() || w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation))
+            return;
+        pos += w->pos();
+        w = w->parentWidget();
     }
 }
 
@@ -498,7 +514,10 @@ private:
             const std::unique_ptr<QEvent> event = k.make();
             QEvent* const outer = m_replaying;
             m_replaying = event.get();
-            QCoreApplication::sendEvent(k.target, event.get());
+            if (k.type == QEvent::Wheel)
+                turnWheel(widgetOf(k.target), static_cast<const QWheelEvent&>(*event));
+            else
+                QCoreApplication::sendEvent(k.target, event.get());
             m_replaying = outer;
             break;
         }

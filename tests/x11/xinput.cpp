@@ -15,14 +15,20 @@
 
 namespace zibtest {
 
-void XClick(QWidget* w, QPoint at)
+void XClick(QWidget* w, QPoint at, int button)
 {
     const QPoint global = w->mapToGlobal(at);
     const int rc = QProcess::execute(QStringLiteral("xdotool"),
                                      {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                       QString::number(global.x()), QString::number(global.y()),
-                                      QStringLiteral("click"), QStringLiteral("1")});
+                                      QStringLiteral("click"), QString::number(button)});
     ASSERT_EQ(rc, 0) << "xdotool could not click";
+}
+
+void XKeys(const QStringList& keys)
+{
+    const int rc = QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+    ASSERT_EQ(rc, 0) << "xdotool could not press the keys";
 }
 
 void XCloseRequest(QWidget* w)

@@ -1,7 +1,13 @@
 #pragma once
-// Real X input for the tests that run on an X server.
+// Real X input for the tests that run on an X server, and what they compare
+// a board with.
 
+#include "board/surface.h"
+
+#include <QImage>
 #include <QPoint>
+#include <QStringList>
+#include <vector>
 
 class QWidget;
 
@@ -9,23 +15,19 @@ namespace zibtest {
 
 // A click of the real mouse at a point of a widget, made and handed to the
 // X server before this returns; the program sees it only when it next looks
-// at its X connection.
-void XClick(QWidget* w, QPoint at);
+// at its X connection. Button 1 is the left button; 4 and 5 turn the wheel
+// one notch up and down.
+void XClick(QWidget* w, QPoint at, int button = 1);
 
 // The close a window manager asks for when its title bar's close button is
 // clicked (WM_DELETE_WINDOW), sent to the window through the X server as
 // the window manager sends it, and in the server's queue before this returns.
 void XCloseRequest(QWidget* w);
 
-} // namespace zibtest
-
-#include "board/surface.h"
-
-#include <QImage>
-#include <QStringList>
-#include <vector>
-
-namespace zibtest {
+// Keys pressed on the real keyboard, as xdotool names them ("ctrl+a", "2"),
+// in the X server's queue before this returns. They go to the window that
+// has the X input focus.
+void XKeys(const QStringList& keys);
 
 // Lets the program run until the input kept back during a drawing has all
 // been replayed and what it started has finished.
