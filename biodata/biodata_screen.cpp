@@ -24,12 +24,19 @@ constexpr uint32_t White = 0xFFFFFF;
 constexpr uint32_t Red = 0xFF;
 const QString NotFound = QStringLiteral(" Not Found:");
 
+// Text as it is kept: an accented letter typed as a letter and a combining
+// accent is the one character of the accented letter.
+QString composed(const QString& text) { return text.normalized(QString::NormalizationForm_C); }
+
+// A biodata box's text as it is stored.
+QString typedText(const QLineEdit* box) { return composed(Trim(box->text())); }
+
 // The path a picture's text box holds: its text without the " Not Found:"
 // that a missing picture put after it, so that a save does not add the mark
 // again and again.
 QString picturePath(const QLineEdit* box)
 {
-    QString path = Trim(box->text());
+    QString path = typedText(box);
     while (path.endsWith(NotFound))
         path = Trim(path.chopped(NotFound.size()));
     return path;
@@ -81,6 +88,25 @@ QStringList unstorable(const QString& text)
     return out;
 }
 
+// The control characters of a text (a line break, a tab, pasted into a box
+// of one line), each once, by name: they show as nothing.
+QStringList controls(const QString& text)
+{
+    QStringList out;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) != QChar::Other_Control)
+            continue;
+        const QString name = c == U'\n'   ? QStringLiteral("line break")
+                             : c == U'\r' ? QStringLiteral("carriage return")
+                             : c == U'\t' ? QStringLiteral("tab")
+                                          : QStringLiteral("control character U+%1")
+                                                .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+        if (!out.contains(name))
+            out << name;
+    }
+    return out;
+}
+
 // Why a text cannot be stored in a field of the given width, or nothing
 // when it can.
 QString textFault(const QString& field, const QString& text, int width)
@@ -90,6 +116,9 @@ QString textFault(const QString& field, const QString& text, int width)
         return QStringLiteral("%1 cannot store these characters: %2 (the student file holds Western European "
                               "letters only)")
             .arg(field, chars.join(u' '));
+    if (const QStringList named = controls(text); !named.isEmpty())
+        return QStringLiteral("%1 cannot store these characters: %2 (a box holds one line of text)")
+            .arg(field, named.join(QStringLiteral(", ")));
     // Every character left is one byte of the field.
     if (text.size() > width)
         return QStringLiteral("%1 holds at most %2 characters; %3 were typed")
@@ -107,13 +136,11 @@ QString withoutTrailingBlanks(const QString& text)
     return text.left(n);
 }
 
-const QString OpenElsewhere = QStringLiteral("The diary is open in another window; close it there first.");
-
 // The diary's lock while a reload hands it from the closing screen to the
 // new one: the diary stays locked throughout.
-std::unique_ptr<QLockFile>& lockInHandover()
+StudentFileLock& lockInHandover()
 {
-    static std::unique_ptr<QLockFile> lock;
+    static StudentFileLock lock;
     return lock;
 }
 
@@ -346,6 +373,7 @@ void fzibinf1::Form_Load()
     }
     ErrContext ctx;
     ctx.Location = QStringLiteral("biodata:load");
+    QString notMade; // why the missing student file could not be made
     try {
         InitScreenLayout(BiodataLayout);
         SetScaleValue(BiodataLayout.ScaleModeValue);
@@ -357,34 +385,47 @@ void fzibinf1::Form_Load()
 
         if (StudentFileNeedsDefault()) {
             StudentRecord fresh;
-            CreateDefaultStudentFile(fresh);
+            const bool missingFromFolder = StudentFileMissingFromItsFolder();
+            if (CreateDefaultStudentFile(fresh) != 0 && missingFromFolder)
+                notMade = StudentFileFailure();
         }
         StudentRecord R;
         LoadStudentRecords(R);
     } catch (const RuntimeError&) {
         // The screen shows whatever was filled before the failure.
     }
-    reportUnreadStudentFile();
+    reportUnreadStudentFile(notMade);
 }
 
-void fzibinf1::reportUnreadStudentFile()
+void fzibinf1::reportUnreadStudentFile(const QString& notMade)
 {
+    if (!notMade.isEmpty()) {
+        // What a load may have shown of a file that could not be made is
+        // no student's data: nothing is saved over it.
+        m_biodataRead = false;
+        m_unreadReason = QStringLiteral("the student file could not be made (%1)").arg(notMade);
+        MsgBox(QStringLiteral("The student file cannot be made: %1\nClose the screen and open it again once the "
+                              "file can be made; until then nothing is saved or removed.")
+                   .arg(notMade));
+        return;
+    }
     if (m_biodataRead)
         return;
     StudentRecord R;
     int32_t unused = 0;
-    m_unreadReason = ReadMasterAndAllocate(unused, 0, R) != 0 ? StudentFileFailure()
-                                                               : QStringLiteral("the screen could not show it");
+    const QString why = ReadMasterAndAllocate(unused, 0, R) != 0 ? StudentFileFailure()
+                                                                 : QStringLiteral("the screen could not show it");
+    m_unreadReason = QStringLiteral("the student file was not read (%1)").arg(why);
     MsgBox(QStringLiteral("The student file cannot be read: %1\nClose the screen and open it again once the file "
                           "can be read; until then nothing is saved or removed.")
-               .arg(m_unreadReason));
+               .arg(why));
 }
 
 bool fzibinf1::refusedUnreadStudentFile(const QString& notDone)
 {
     if (m_biodataRead)
         return false;
-    MsgBox(notDone + QStringLiteral("the student file was not read (%1)").arg(m_unreadReason));
+    MsgBox(notDone + m_unreadReason);
     return true;
 }
 
@@ -394,13 +435,30 @@ bool fzibinf1::holdDiary()
 {
     if (m_diaryLock)
         return true;
-    bool heldElsewhere = false;
-    m_diaryLock = LockStudentFile(heldElsewhere);
-    if (heldElsewhere) {
-        MsgBox(OpenElsewhere);
+    QString refusal;
+    m_diaryLock = LockStudentFile(refusal);
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal);
         return false;
     }
+    // Without the lock (none can be made) the screen still works: every
+    // save and removal first makes sure the file is as the screen read it.
     return true;
+}
+
+bool fzibinf1::unchangedSinceRead(const QString& notDone, const QString& afterReload)
+{
+    QByteArray now;
+    if (ReadStudentFileStamp(now) != 0) {
+        MsgBox(notDone + StudentFileFailure());
+        return false;
+    }
+    if (now == m_readStamp)
+        return true;
+    MsgBox(notDone + QStringLiteral("the diary was changed in another window after this screen showed it. ")
+           + afterReload);
+    reload(0);
+    return false;
 }
 
 int16_t fzibinf1::LayoutBiodataForm(ScreenLayout& L)
@@ -458,12 +516,16 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
         int64_t totalItems = 0, amount = 0, pocketMoney = 0, balance = 0;
 
         lbl[13]->setToolTip(QStringLiteral("1"));
+        m_readStamp.clear();
         RecordFile file = OpenStudentFile();
+        StudentFileStamp stamp(file.SizeBytes());
         R = DecodeStudentRecord(file.Read(1));
         const int32_t n = RecordsInUse(R.RecordCount, file.RecordsInFile());
 
         for (int32_t i = 1; i <= n; ++i) {
-            R = DecodeStudentRecord(file.Read(i));
+            const RecordBuffer record = file.Read(i);
+            stamp.Add(record);
+            R = DecodeStudentRecord(record);
             if (i == 1) {
                 ShowBiodata(R);
                 m_biodataRead = true;
@@ -490,6 +552,7 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
         for (QComboBox* c : cmb)
             c->setCurrentIndex(0);
         file.Close();
+        m_readStamp = stamp.Result();
         return 0;
     } catch (const RuntimeError&) {
         // The old lists kept their emptied texts while rows were added; a
@@ -587,12 +650,13 @@ bool fzibinf1::checkTexts()
         QString text; // as it would be stored
         int width;
     } texts[] = {
-        {txt[0], QStringLiteral("Name"), Trim(txt[0]->text()), F::StudentNameWidth},
-        {txt[1], QStringLiteral("Class"), Trim(txt[1]->text()), F::ClassNameWidth},
-        {txt[2], QStringLiteral("Class Teacher"), Trim(txt[2]->text()), F::TeacherNameWidth},
+        {txt[0], QStringLiteral("Name"), typedText(txt[0]), F::StudentNameWidth},
+        {txt[1], QStringLiteral("Class"), typedText(txt[1]), F::ClassNameWidth},
+        {txt[2], QStringLiteral("Class Teacher"), typedText(txt[2]), F::TeacherNameWidth},
         {txt[3], QStringLiteral("ID-Card"), picturePath(txt[3]), F::IdCardPathWidth},
         {txt[4], QStringLiteral("School Logo"), picturePath(txt[4]), F::SchoolLogoPathWidth},
-        {cmb[3], QStringLiteral("Item Name"), withoutTrailingBlanks(cmb[3]->currentText()), F::ItemNameWidth},
+        {cmb[3], QStringLiteral("Item Name"), withoutTrailingBlanks(composed(cmb[3]->currentText())),
+         F::ItemNameWidth},
     };
     for (const auto& t : texts) {
         setBack(t.box, White);
@@ -651,7 +715,7 @@ int16_t fzibinf1::CopyEntryToRecord(StudentRecord& R)
         R.EntryDay = Rounded16(ToDouble(cmb[0]->currentText()));
         R.EntryMonth = Rounded16(ToDouble(cmb[1]->currentText()));
         R.EntryYear = Rounded16(ToDouble(cmb[2]->currentText()));
-        R.ItemName = cmb[3]->currentText().left(StudentField::ItemNameWidth);
+        R.ItemName = composed(cmb[3]->currentText()).left(StudentField::ItemNameWidth);
         R.PricePerItem = ToDouble(cmb[4]->currentText());
         R.TotalItems = Rounded(ToDouble(cmb[5]->currentText()));
         R.Amount = Rounded(ToDouble(cmb[6]->currentText()));
@@ -666,9 +730,9 @@ int16_t fzibinf1::CopyEntryToRecord(StudentRecord& R)
 int16_t fzibinf1::CopyFormToRecord(int32_t& N, uint8_t Mode, StudentRecord& R)
 {
     try {
-        R.StudentName = Trim(txt[0]->text());
-        R.ClassName = Trim(txt[1]->text());
-        R.TeacherName = Trim(txt[2]->text());
+        R.StudentName = typedText(txt[0]);
+        R.ClassName = typedText(txt[1]);
+        R.TeacherName = typedText(txt[2]);
         takePicturePath(txt[3], R.IdCardPath);
         takePicturePath(txt[4], R.SchoolLogoPath);
 
@@ -762,9 +826,13 @@ void fzibinf1::lbl_Click(int16_t Index)
             return;
         }
         if (Index == 13) {
-            if (refusedUnreadStudentFile(QStringLiteral("The entry was not saved: ")))
+            const QString notSaved = QStringLiteral("The entry was not saved: ");
+            if (refusedUnreadStudentFile(notSaved))
                 return;
             if (!checkColumns() || !checkTexts() || !holdDiary())
+                return;
+            if (!unchangedSinceRead(notSaved, QStringLiteral("The screen now shows the diary as it is; enter the "
+                                                             "entry again.")))
                 return;
             const QString mark = Trim(lbl[13]->toolTip());
             uint8_t mode = 0;
@@ -775,7 +843,7 @@ void fzibinf1::lbl_Click(int16_t Index)
                 N = Rounded(ToDouble(mark));
             if (SaveStudentRecord(N, mode) != 0) {
                 // What was typed stays on the screen, to be saved again.
-                MsgBox(QStringLiteral("The entry was not saved: ") + m_saveFailure);
+                MsgBox(notSaved + m_saveFailure);
                 return;
             }
             MsgBox(QStringLiteral("Saved Successfully"));
@@ -783,7 +851,8 @@ void fzibinf1::lbl_Click(int16_t Index)
             return;
         }
         if (Index == 14) {
-            if (refusedUnreadStudentFile(QStringLiteral("The row was not removed: ")))
+            const QString notRemoved = QStringLiteral("The row was not removed: ");
+            if (refusedUnreadStudentFile(notRemoved))
                 return;
             const QString mark = Trim(lbl[13]->toolTip());
             if (mark == NewMark) {
@@ -797,13 +866,15 @@ void fzibinf1::lbl_Click(int16_t Index)
             }
             if (!holdDiary())
                 return;
+            if (!unchangedSinceRead(notRemoved, QStringLiteral("The screen now shows the diary as it is.")))
+                return;
             if (RemoveStudentRecord(N) == 0) {
                 MsgBox(QStringLiteral("Removed Successfully"));
                 reload(0);
             } else {
                 // A removal that fails puts the records back: the screen
                 // still shows the file, and keeps what was typed.
-                MsgBox(QStringLiteral("The row was not removed: ") + StudentFileFailure());
+                MsgBox(notRemoved + StudentFileFailure());
             }
         }
     } catch (const RuntimeError&) {

@@ -71,12 +71,18 @@ private:
     // fits its field, in length and in the record's code page; otherwise
     // the first that does not is painted red and a box says why.
     bool checkTexts();
-    // Says once, when the load could not read the student file, why; SAVE
-    // and REMOVE are refused (with that reason, after the given words)
-    // until a load has read it, so that the design texts on the screen are
-    // never written over the stored biodata.
-    void reportUnreadStudentFile();
+    // Says once, when the load could not read the student file (or could
+    // not make it: notMade says why), why; SAVE and REMOVE are refused (with
+    // that reason, after the given words) until a load has read it, so that
+    // the design texts on the screen are never written over the stored
+    // biodata.
+    void reportUnreadStudentFile(const QString& notMade);
     bool refusedUnreadStudentFile(const QString& notDone);
+    // True when the student file holds what the load read. When another
+    // copy has written to it since, says so after the given words, reloads
+    // the screen to show the file as it is, and returns false; when it
+    // cannot be read, says why and returns false.
+    bool unchangedSinceRead(const QString& notDone, const QString& afterReload);
     // Shows a picture path in its text box and the picture in its picture
     // box; a path that names no picture the program can show is marked
     // " Not Found:" and the picture box keeps what it shows.
@@ -92,10 +98,12 @@ private:
     // Paints a box or column red, shows the message and returns false.
     bool refuse(QWidget* box, const QString& message);
     void reload(int32_t selectRow);
-    // True when this screen holds the diary's lock, taking it when it is
-    // free; when another window holds it, says so and returns false.
+    // True when this screen holds the diary's lock, taking it when no copy
+    // holds it, or when no lock can be made; when another copy holds it, or
+    // may hold it, says so and returns false.
     bool holdDiary();
-    std::unique_ptr<QLockFile> m_diaryLock;
+    StudentFileLock m_diaryLock;
+    QByteArray m_readStamp; // the stamp of the file as the load read it
     // Tab goes as the screen reads: the biodata, the diary columns left to
     // right, then the totals.
     void orderTabs();
@@ -103,7 +111,7 @@ private:
     AltKeyGuard m_altKeyGuard;
     QString m_saveFailure; // why the last save failed
     bool m_biodataRead = false; // the biodata boxes hold record 1 as read
-    QString m_unreadReason;     // why the load could not read the file
+    QString m_unreadReason;     // why the load could not read (or make) the file, as a clause
 };
 
 // The screen's layout record, kept for the whole run (load fills it).

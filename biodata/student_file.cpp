@@ -4,12 +4,24 @@
 #include "platform/runtime.h"
 #include "shell/common.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QSysInfo>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <limits>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace zib {
 
@@ -90,16 +102,17 @@ RuntimeError cannotOpen(const QFile& f)
 } // namespace
 
 // Fills the descriptor through the data-file table (entry 18) and opens the
-// file for random access, read and write; a missing file is created empty.
+// file for random access, read and write (a missing file is created empty)
+// or read only.
 // Whether the file existed plays no part here.
-RecordFile OpenStudentFile()
+RecordFile OpenStudentFile(RecordFile::Access access)
 {
     FileDescriptor fd;
     fd.TableIndex = StudentFile;
     PopFileData(fd);
     fd.FileNumber = 1;
     nativeOf(fd.FileName);
-    return RecordFile(fd.FileName, fd.RecordLength);
+    return RecordFile(fd.FileName, fd.RecordLength, access);
 }
 
 RecordBuffer EncodeStudentRecord(const StudentRecord& r)
@@ -200,7 +213,19 @@ int16_t CreateDefaultStudentFile(StudentRecord& r)
 {
     if (FillDefaultStudentRecord(r) != 0)
         return 1;
-    return WriteMasterRecord(r);
+    const bool wasEmpty = StudentFileNeedsDefault();
+    if (WriteMasterRecord(r) == 0)
+        return 0;
+    // A default record cut short (by a full disk) must not pass for the
+    // student's data at the next opening: a file that was empty is left
+    // empty, which that opening treats as missing.
+    if (wasEmpty) {
+        try {
+            QFile(studentFileNative()).resize(0);
+        } catch (const RuntimeError&) {
+        }
+    }
+    return 1;
 }
 
 int16_t WriteMasterRecord(StudentRecord& r)
@@ -286,9 +311,107 @@ bool StudentFileNeedsDefault()
     return !native.isEmpty() && QFileInfo(native).size() == 0;
 }
 
-std::unique_ptr<QLockFile> LockStudentFile(bool& heldElsewhere)
+bool StudentFileMissingFromItsFolder()
 {
-    heldElsewhere = false;
+    try {
+        const QFileInfo file(studentFileNative()); // throws without the data folder
+        return !file.exists() || (file.isFile() && file.size() == 0);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+namespace {
+
+const QString OpenElsewhere = QStringLiteral("The diary is open in another window; close it there first.");
+
+// A copy writes its lock in the moment it makes it: a lock still empty or
+// unreadable after this long was left by a copy that stopped in between.
+constexpr qint64 UnwrittenLockAge = 5000; // ms
+
+// The locks this process holds, by file.
+QSet<QString>& locksHeldHere()
+{
+    static QSet<QString> held;
+    return held;
+}
+
+// Whether any process has the lock file open with the system's own lock
+// on it, as the copy that made the lock keeps it while it holds it.
+enum class OpenLock { Nobody, Someone, CannotTell };
+OpenLock lockFileOpen(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return OpenLock::CannotTell;
+    OpenLock result = OpenLock::CannotTell;
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
+        ::flock(fd, LOCK_UN);
+        result = OpenLock::Nobody;
+    } else if (errno == EWOULDBLOCK) {
+        result = OpenLock::Someone;
+    }
+    ::close(fd);
+    return result;
+#else
+    Q_UNUSED(path);
+    return OpenLock::CannotTell;
+#endif
+}
+
+// Why a lock that the toolkit found held still stands: the refusal to show,
+// or nothing when no copy holds it.
+QString whyLockStands(const QLockFile& lock)
+{
+    const QString path = lock.fileName();
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock.getLockInfo(&pid, &host, &app)) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return {};
+        const QDateTime made = info.lastModified();
+        const qint64 age = made.isValid() ? qAbs(made.msecsTo(QDateTime::currentDateTime())) : 0;
+        return age > UnwrittenLockAge ? QString() : OpenElsewhere;
+    }
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+        // Whether that copy still runs cannot be told from here.
+        return QStringLiteral("The diary is open on another computer (%1); close it there first. If it is not open "
+                              "there, delete the file %2 and open the diary again.")
+            .arg(host, QDir::toNativeSeparators(path));
+    }
+    if (pid == QCoreApplication::applicationPid() && !locksHeldHere().contains(path)
+        && lockFileOpen(path) != OpenLock::Someone)
+        return {};
+    return OpenElsewhere;
+}
+
+// Removes a lock that no copy holds, unless another copy is doing the same
+// at this moment; the lock is judged again while that is ruled out.
+void removeStaleLock(QLockFile& lock)
+{
+    QLockFile guard(lock.fileName() + QStringLiteral(".rmlock"));
+    const bool guarded = guard.tryLock(0);
+    if (!guarded && guard.error() == QLockFile::LockFailedError)
+        return;
+    // Without a guard (none can be made) the lock is removed all the same:
+    // a folder that allows no new file allows no removal either.
+    if (whyLockStands(lock).isEmpty())
+        lock.removeStaleLockFile();
+}
+
+} // namespace
+
+void ReleaseStudentFileLock::operator()(QLockFile* lock) const
+{
+    locksHeldHere().remove(lock->fileName());
+    delete lock;
+}
+
+StudentFileLock LockStudentFile(QString& refusal)
+{
+    refusal.clear();
     try {
         auto lock = std::make_unique<QLockFile>(studentFileNative() + QStringLiteral(".lock"));
         faultPoint("LockStudentFile");
@@ -297,13 +420,52 @@ std::unique_ptr<QLockFile> LockStudentFile(bool& heldElsewhere)
         // that way; as a screen may stay open all day, it is never taken
         // over for its age alone.
         lock->setStaleLockTime(0);
-        if (lock->tryLock(0))
-            return lock;
-        heldElsewhere = lock->error() == QLockFile::LockFailedError;
+        for (bool removed = false;; removed = true) {
+            if (lock->tryLock(0)) {
+                locksHeldHere().insert(lock->fileName());
+                return StudentFileLock(lock.release());
+            }
+            if (lock->error() != QLockFile::LockFailedError)
+                return {}; // cannot be made
+            refusal = whyLockStands(*lock);
+            // A stale lock that cannot be removed is no lock: the diary
+            // opens as where none can be made.
+            if (!refusal.isEmpty() || removed)
+                return {};
+            removeStaleLock(*lock);
+        }
     } catch (const RuntimeError& e) {
         noteFailure(e);
     }
-    return nullptr;
+    return {};
+}
+
+StudentFileStamp::StudentFileStamp(int64_t fileSize)
+{
+    const qint64 size = fileSize;
+    m_hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+}
+
+void StudentFileStamp::Add(const RecordBuffer& record) { m_hash.addData(record.Bytes()); }
+
+QByteArray StudentFileStamp::Result() const { return m_hash.result(); }
+
+int16_t ReadStudentFileStamp(QByteArray& stamp)
+{
+    try {
+        RecordFile file = OpenStudentFile(RecordFile::ReadOnly);
+        StudentFileStamp s(file.SizeBytes());
+        const RecordBuffer master = file.Read(1);
+        const int32_t n = RecordsInUse(master.Int32(F::RecordCount), file.RecordsInFile());
+        s.Add(master);
+        for (int32_t i = 2; i <= n; ++i)
+            s.Add(file.Read(i));
+        stamp = s.Result();
+        return 0;
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
+        return 1;
+    }
 }
 
 int16_t TakeStudentFileSnapshot(int32_t entryNumber, StudentFileSnapshot& s)
@@ -339,17 +501,20 @@ int16_t RestoreStudentFile(const StudentFileSnapshot& s)
 {
     try {
         QFile f(studentFileNative());
-        if (!f.open(QIODevice::ReadWrite))
+        if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
             throw cannotOpen(f);
+        auto failed = [&f] {
+            return RuntimeError("Cannot write C:\\zibora\\dba\\zibstu1.dat: " + WriteFault(f).toStdString());
+        };
         if (!s.Master.isEmpty() && (!f.seek(0) || f.write(s.Master) != s.Master.size()))
-            throw RuntimeError("Write failed");
+            throw failed();
         if (s.EntryNumber > 1 && !s.Entry.isEmpty()) {
             const qint64 at = qint64(s.EntryNumber - 1) * StudentRecordLength;
             if (!f.seek(at) || f.write(s.Entry) != s.Entry.size())
-                throw RuntimeError("Write failed");
+                throw failed();
         }
         if (f.size() != s.Size && !f.resize(s.Size))
-            throw RuntimeError("Resize failed");
+            throw failed();
         f.close();
         return 0;
     } catch (const RuntimeError& e) {

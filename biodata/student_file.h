@@ -16,6 +16,7 @@
 
 #include "platform/recordfile.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QLockFile>
 #include <QString>
@@ -82,8 +83,8 @@ RecordBuffer EncodeStudentRecord(const StudentRecord& record);
 StudentRecord DecodeStudentRecord(const RecordBuffer& buffer);
 
 // Opens the student file (entry 18 of the data-file table) for random
-// access, read and write; a missing file is created empty.
-RecordFile OpenStudentFile();
+// access, read and write (a missing file is created empty) or read only.
+RecordFile OpenStudentFile(RecordFile::Access access = RecordFile::ReadWrite);
 
 // The operations on the student file.
 int16_t CreateDefaultStudentFile(StudentRecord& record);
@@ -107,15 +108,49 @@ int32_t RecordsInUse(int32_t storedCount, int64_t recordsInFile);
 // True when the student file is missing or empty: the screen then writes the
 // default record (an empty file is treated like a missing one).
 bool StudentFileNeedsDefault();
+// True when the student file is missing (or empty) from a data folder that
+// is there: a failure to make it is then the file's own, not the folder's
+// or the drive's.
+bool StudentFileMissingFromItsFolder();
 
 // The lock beside the student file ("zibstu1.dat.lock") that a biodata
 // screen holds while it is open, so that two copies of the program never
-// write over each other's entries. Returns the lock taken, or null; then
-// heldElsewhere says whether another window holds it (otherwise the lock
-// cannot be made, say on a drive that is not ready, and the file's own
-// operations report that). A lock left by a copy that no longer runs is
-// taken over; one held by a running copy holds however old it is.
-std::unique_ptr<QLockFile> LockStudentFile(bool& heldElsewhere);
+// write over each other's entries. Letting it go releases it.
+struct ReleaseStudentFileLock {
+    void operator()(QLockFile* lock) const;
+};
+using StudentFileLock = std::unique_ptr<QLockFile, ReleaseStudentFileLock>;
+
+// Takes the lock. Returns it, or null; then refusal says why the diary
+// cannot be opened here (another window holds it; a lock that cannot be
+// judged from here, such as one made on another computer, is named so that
+// it can be deleted), or is empty when no lock can be made (a folder without
+// the right to create files, a full disk, a drive that is not ready).
+//
+// A lock is taken over when no copy holds it: its process has gone; it names
+// this very process, which does not hold it (copies started in process
+// namespaces of their own share process numbers) and no process has it open;
+// or it is empty or unreadable and older than a few seconds (a copy writes
+// its lock as it makes it). A lock held by a running copy holds however old
+// it is.
+StudentFileLock LockStudentFile(QString& refusal);
+
+// What a screen read of the student file: its length and the bytes of its
+// records in use, as a digest. Two stamps are equal when no copy has
+// written anything the screen shows since the first was taken.
+class StudentFileStamp {
+public:
+    explicit StudentFileStamp(int64_t fileSize);
+    // Each record in use, record 1 first.
+    void Add(const RecordBuffer& record);
+    QByteArray Result() const;
+
+private:
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+};
+// The stamp of the student file as it is now (read only; a missing file
+// fails).
+int16_t ReadStudentFileStamp(QByteArray& stamp);
 
 // What a save may have to put back: the bytes of record 1 and of one diary
 // record as they were, and the file's length.

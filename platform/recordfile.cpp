@@ -120,7 +120,16 @@ void RecordBuffer::SetText(int offset, int width, const QString& text)
     std::memcpy(m_bytes.data() + offset, bytes.constData(), width);
 }
 
-RecordFile::RecordFile(const QString& path, int recordLength) : m_length(recordLength)
+QString WriteFault(const QFileDevice& file)
+{
+    // The file layer marks a write refused for want of space as a resource
+    // error.
+    if (file.error() == QFileDevice::ResourceError)
+        return QStringLiteral("the disk is full");
+    return file.errorString();
+}
+
+RecordFile::RecordFile(const QString& path, int recordLength, Access access) : m_path(path), m_length(recordLength)
 {
     if (recordLength <= 0)
         throw RuntimeError("Bad record length");
@@ -128,8 +137,13 @@ RecordFile::RecordFile(const QString& path, int recordLength) : m_length(recordL
     if (native.isEmpty())
         throw RuntimeError("Path not found: " + path.toStdString());
     m_file.setFileName(native);
-    if (!m_file.open(QIODevice::ReadWrite))
-        throw RuntimeError("Cannot open " + path.toStdString() + ": " + m_file.errorString().toStdString());
+    const bool existed = m_file.exists();
+    // Unbuffered: a write that the disk cuts short is known at once, with
+    // its reason.
+    const auto mode = (access == ReadOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered;
+    if (!m_file.open(mode))
+        throw RuntimeError((existed ? "Cannot open " : "Cannot create ") + path.toStdString() + ": "
+                           + m_file.errorString().toStdString());
 }
 
 RecordFile::~RecordFile() { m_file.close(); }
@@ -171,9 +185,25 @@ void RecordFile::Write(int64_t recordNumber, const RecordBuffer& record)
     const qint64 at = offsetOf(recordNumber);
     // Writing past the end fills the gap with zeros, as a sparse random file does.
     if (at > m_file.size() && !m_file.resize(at))
-        throw RuntimeError("Write failed: " + m_file.errorString().toStdString());
-    if (!m_file.seek(at) || m_file.write(record.Bytes()) != m_length || !m_file.flush())
-        throw RuntimeError("Write failed: " + m_file.errorString().toStdString());
+        writeFailed();
+    if (!m_file.seek(at))
+        writeFailed();
+    // A write cut short is taken up again: the next attempt says why the
+    // rest could not be written (a short write carries no reason).
+    const char* data = record.Bytes().constData();
+    qint64 left = m_length;
+    while (left > 0) {
+        const qint64 written = m_file.write(data, left);
+        if (written <= 0)
+            writeFailed();
+        data += written;
+        left -= written;
+    }
+}
+
+void RecordFile::writeFailed() const
+{
+    throw RuntimeError("Cannot write " + m_path.toStdString() + ": " + WriteFault(m_file).toStdString());
 }
 
 } // namespace zib

@@ -48,13 +48,18 @@ private:
     QByteArray m_bytes;
 };
 
+// Why a write to (or a resize of) a file failed, in words a user can act
+// on: a full disk says so, whatever the system's words for it.
+QString WriteFault(const QFileDevice& file);
+
 // One open random-access file. Every operation throws RuntimeError on a
 // failure; the file closes when the object goes.
 class RecordFile {
 public:
-    // Opens (creating when missing) the file at a program path such as
-    // "C:\zibora\dba\errrepv0.dat" or a native path.
-    RecordFile(const QString& path, int recordLength);
+    enum Access { ReadWrite, ReadOnly };
+    // Opens the file at a program path such as "C:\zibora\dba\errrepv0.dat"
+    // or a native path; for reading and writing, a missing file is created.
+    RecordFile(const QString& path, int recordLength, Access access = ReadWrite);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -70,6 +75,8 @@ public:
 
 private:
     qint64 offsetOf(int64_t recordNumber) const;
+    [[noreturn]] void writeFailed() const;
+    QString m_path;
     QFile m_file;
     int m_length;
 };

@@ -10,15 +10,17 @@
 #include "app/registry.h"
 #include "shell/home_screen.h"
 #include "tests/biodata/fixtures.h"
+#include "tests/biodata/other_copy.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QTest>
 #include <functional>
@@ -516,17 +518,26 @@ TEST_F(BiodataScreen, CharactersTheRecordCannotHoldAreRefusedAndNothingIsWritten
     // A path to a real picture: the check comes before the picture's.
     const QString hindiPath = QStringLiteral("C:\\pics\\\u0906.png");
     MakePicture(hindiPath, QSize(10, 10), "PNG");
+    const QString westernOnly = QStringLiteral("the student file holds Western European letters only");
+    // Control characters show as nothing: they are named.
+    const QString oneLine = QStringLiteral("a box holds one line of text");
     const struct {
         int box; // txt(0) .. txt(4), or -1 for the item name
         const char* field;
-        QString text;
+        QString pasted;
         QString characters;
+        const QString& why;
     } cases[] = {
-        {0, "Name", QStringLiteral("Asha \u0906\u0936\u093e"), QStringLiteral("\u0906 \u0936 \u093e")},
-        {1, "Class", QStringLiteral("\u0c24\u0c30\u0c17\u0c24\u0c3f 1"), QStringLiteral("\u0c24 \u0c30 \u0c17 \u0c3f")},
-        {2, "Class Teacher", QStringLiteral("Mrs \U0001F600 Rao"), QStringLiteral("\U0001F600")},
-        {3, "ID-Card", hindiPath, QStringLiteral("\u0906")},
-        {-1, "Item Name", QStringLiteral("Pen \u20b95"), QStringLiteral("\u20b9")},
+        {0, "Name", QStringLiteral("Asha \u0906\u0936\u093e"), QStringLiteral("\u0906 \u0936 \u093e"), westernOnly},
+        {1, "Class", QStringLiteral("\u0c24\u0c30\u0c17\u0c24\u0c3f 1"), QStringLiteral("\u0c24 \u0c30 \u0c17 \u0c3f"),
+         westernOnly},
+        {2, "Class Teacher", QStringLiteral("Mrs \U0001F600 Rao"), QStringLiteral("\U0001F600"), westernOnly},
+        {3, "ID-Card", hindiPath, QStringLiteral("\u0906"), westernOnly},
+        {-1, "Item Name", QStringLiteral("Pen \u20b95"), QStringLiteral("\u20b9"), westernOnly},
+        {0, "Name", QStringLiteral("Asha\nRao"), QStringLiteral("line break"), oneLine},
+        {2, "Class Teacher", QStringLiteral("Mrs\tMehta"), QStringLiteral("tab"), oneLine},
+        {-1, "Item Name", QStringLiteral("Glue\r\n"), QStringLiteral("carriage return, line break"), oneLine},
+        {1, "Class", QStringLiteral("UKG\x1b B"), QStringLiteral("control character U+001B"), oneLine},
     };
     const QStringList& typed = Entry;
     for (const auto& c : cases) {
@@ -538,25 +549,38 @@ TEST_F(BiodataScreen, CharactersTheRecordCannotHoldAreRefusedAndNothingIsWritten
                 f.lbl_Click(12); // NEW
             Type(f, typed);
             QWidget* box = c.box < 0 ? static_cast<QWidget*>(f.cmb[3]) : f.txt[c.box];
-            if (c.box < 0)
-                f.cmb[3]->setEditText(c.text);
-            else
-                f.txt[c.box]->setText(c.text);
+            QLineEdit* line = c.box < 0 ? f.cmb[3]->lineEdit() : f.txt[c.box];
+            QApplication::clipboard()->setText(c.pasted);
+            line->setFocus();
+            QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(line->text(), c.pasted) << c.field;
             f.lbl_Click(13);
-            ExpectRefused(f, QStringLiteral("%1 cannot store these characters: %2 (the student file holds Western "
-                                         "European letters only)")
-                              .arg(c.field, c.characters),
+            ExpectRefused(f, QStringLiteral("%1 cannot store these characters: %2 (%3)").arg(c.field, c.characters, c.why),
                           before, c.field);
             EXPECT_EQ(BackColor(box), 0xFFu) << c.field;
-            if (c.box >= 0)
-                EXPECT_EQ(f.txt[c.box]->text(), c.text) << c.field;
-            else
-                EXPECT_EQ(f.cmb[3]->currentText(), c.text);
+            EXPECT_EQ(line->text(), c.pasted) << c.field;
             EXPECT_EQ(f.lbl[13]->toolTip(), fresh ? QStringLiteral("New") : QStringLiteral("1")) << c.field;
             Forms::Unload(&f);
             zibtest::ProcessEvents();
         }
     }
+}
+
+TEST_F(BiodataScreen, AnAccentTypedAsALetterAndAMarkIsStoredAsTheAccentedLetter)
+{
+    const auto d = Diary(3);
+    WriteStudent(FileOf(d));
+    fzibinf1& f = Open();
+    // 100 letters once composed (101 characters as typed).
+    f.txt[0]->setText(QStringLiteral("Rene\u0301e ") + QString(94, u'x'));
+    f.cmb[3]->setEditText(QStringLiteral("Cafe\u0301 cre\u0300me"));
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    Rec one = d[0];
+    one.name = "Ren\xe9" "e " + std::string(94, 'x');
+    one.item = "Caf\xe9 cr\xe8me";
+    EXPECT_EQ(RecordOf(StudentBytes(), 1), Bytes(one));
 }
 
 TEST_F(BiodataScreen, AnUnreadableStudentFileIsReportedAndNothingIsWrittenOverIt)
@@ -1242,14 +1266,77 @@ TEST_F(BiodataScreen, TheTotalsCannotBeTypedInto)
 namespace {
 const QString OpenElsewhere = QStringLiteral("The diary is open in another window; close it there first.");
 QString LockNative() { return StudentNative() + QStringLiteral(".lock"); }
+
+// True when some process holds the diary's lock (a probe of this process
+// cannot take it).
+bool DiaryLocked()
+{
+    QLockFile probe(LockNative());
+    probe.setStaleLockTime(0);
+    if (!probe.tryLock())
+        return true;
+    probe.unlock();
+    return false;
+}
+
+// The bytes of a lock as this process makes one.
+QByteArray LockOfThisProcess()
+{
+    QTemporaryDir dir;
+    QLockFile lock(dir.filePath(QStringLiteral("x.lock")));
+    EXPECT_TRUE(lock.tryLock());
+    QFile made(dir.filePath(QStringLiteral("x.lock")));
+    EXPECT_TRUE(made.open(QIODevice::ReadOnly));
+    return made.readAll();
+}
+
+// Writes the lock file's bytes in place (the same file, whoever has it
+// open) and dates it.
+void WriteLock(const QByteArray& bytes, const QDateTime& when = QDateTime::currentDateTime())
+{
+    QFile lock(LockNative());
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    lock.write(bytes);
+    lock.flush();
+    ASSERT_TRUE(lock.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// A user of the machine other than root, whose copy the data folder's
+// rights bind (root's pass every check).
+constexpr int Teacher = 65534;
+
+// The data folder allows no new file, and the student file (when there) may
+// be written, for the teacher; every folder above lets the teacher through.
+void MakeDataFolderReadOnly()
+{
+    const QString folder = QFileInfo(StudentNative()).path();
+    QDir().mkpath(folder);
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                      | QFile::ReadOther | QFile::ExeOther;
+    for (QDir up(folder); up.cdUp() && up.path().startsWith(QFileInfo(zibtest::DriveRoot()).path());)
+        QFile::setPermissions(up.path(), open);
+    QFile::setPermissions(StudentNative(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                               | QFile::ReadOther | QFile::WriteOther);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                      | QFile::ReadOther | QFile::ExeOther);
+}
+
+const QString ChangedNotSaved = QStringLiteral(
+    "The entry was not saved: the diary was changed in another window after this screen showed it. The screen now "
+    "shows the diary as it is; enter the entry again.");
+const QString ChangedNotRemoved = QStringLiteral(
+    "The row was not removed: the diary was changed in another window after this screen showed it. The screen now "
+    "shows the diary as it is.");
+
+StudentRecord RecordIn(const QByteArray& file, int n) { return DecodeStudentRecord(RecordBuffer(RecordOf(file, n))); }
 } // namespace
 
-TEST_F(BiodataScreen, ADiaryOpenInAnotherWindowDoesNotOpenAgain)
+TEST_F(BiodataScreen, ADiaryOpenInAnotherCopyDoesNotOpenAgain)
 {
     const QByteArray before = FileOf(Diary(3));
     WriteStudent(before);
-    QLockFile other(LockNative());
-    ASSERT_TRUE(other.tryLock());
+    OtherCopy other;
+    ASSERT_EQ(other.Do(QStringLiteral("open")), QStringList{});
     // A copy that has kept the diary open for an hour still holds it.
     QFile lockFile(LockNative());
     ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
@@ -1265,27 +1352,22 @@ TEST_F(BiodataScreen, ADiaryOpenInAnotherWindowDoesNotOpenAgain)
     zibtest::ProcessEvents();
     EXPECT_EQ(StudentBytes(), before);
 
-    // Once the other window has closed, the diary opens.
-    other.unlock();
+    // Once the other copy has closed it, the diary opens, and the other copy
+    // is now the one turned away.
+    ASSERT_EQ(other.Do(QStringLiteral("back")), QStringList{});
     MessageBoxes::ClearShown();
     fzibinf1& f = Open();
     EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.cmb[0]->count(), 3);
+    EXPECT_EQ(other.Do(QStringLiteral("open")), QStringList{OpenElsewhere});
 }
 
 TEST_F(BiodataScreen, TheScreenHoldsTheDiaryUntilItClosesAcrossItsReloads)
 {
     WriteStudent(FileOf(Diary(3)));
-    auto heldByTheScreen = [] {
-        QLockFile probe(LockNative());
-        if (!probe.tryLock())
-            return true;
-        probe.unlock();
-        return false;
-    };
     fzibinf1& f = Open();
-    EXPECT_TRUE(heldByTheScreen());
+    EXPECT_TRUE(DiaryLocked());
     // The lock is never let go during a reload: its file is not made anew.
     const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
     auto setLockTime = [](const QDateTime& t) {
@@ -1299,32 +1381,112 @@ TEST_F(BiodataScreen, TheScreenHoldsTheDiaryUntilItClosesAcrossItsReloads)
     Type(f, Entry);
     f.lbl_Click(13); // SAVE reloads the screen
     ASSERT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
-    EXPECT_TRUE(heldByTheScreen());
+    EXPECT_TRUE(DiaryLocked());
     EXPECT_EQ(lockTime(), marked);
     Pick(Screen(), 0, 1);
     Screen().lbl_Click(14); // so does REMOVE
     ASSERT_EQ(MessageBoxes::ShownTexts().last(), QStringLiteral("Removed Successfully"));
-    EXPECT_TRUE(heldByTheScreen());
+    EXPECT_TRUE(DiaryLocked());
     EXPECT_EQ(lockTime(), marked);
+    // A second screen of this same copy is turned away like another copy.
+    QString refusal;
+    EXPECT_FALSE(LockStudentFile(refusal));
+    EXPECT_EQ(refusal, OpenElsewhere);
     Screen().mnufile_Click(1); // Back
-    EXPECT_FALSE(heldByTheScreen());
+    EXPECT_FALSE(DiaryLocked());
 }
 
-TEST_F(BiodataScreen, ALockLeftByACrashedCopyDoesNotKeepTheDiaryShut)
+TEST_F(BiodataScreen, ALockThatNoCopyHoldsIsTakenOver)
 {
     WriteStudent(FileOf(Diary(3)));
-    // A lock naming a process that no longer runs, on this machine.
-    QFile stale(LockNative());
-    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(2147483646) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
-                + QSysInfo::machineHostName().toUtf8() + '\n');
-    stale.close();
-    fzibinf1& f = Open();
-    EXPECT_TRUE(MessageBoxes::Shown().isEmpty());
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.cmb[0]->count(), 3);
-    QLockFile probe(LockNative());
-    EXPECT_FALSE(probe.tryLock()); // the screen holds it now
+    const QByteArray ofThisProcess = LockOfThisProcess();
+    const QDateTime aMinuteAgo = QDateTime::currentDateTime().addSecs(-60);
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"left by a copy that crashed",
+         [] {
+             OtherCopy other;
+             ASSERT_EQ(other.Do(QStringLiteral("open")), QStringList{});
+             other.Crash();
+         }},
+        // Copies started in process namespaces of their own (container and
+        // sandbox launchers) share process numbers: a crashed one's lock
+        // names the process that every new copy is. Here the other copy's
+        // lock is made to name this process, and then that copy crashes.
+        {"naming this process, left by a copy that crashed",
+         [&] {
+             OtherCopy other;
+             ASSERT_EQ(other.Do(QStringLiteral("open")), QStringList{});
+             WriteLock(ofThisProcess);
+             other.Crash();
+         }},
+        // A crash between making the lock and writing it.
+        {"empty, a minute old", [&] { WriteLock({}, aMinuteAgo); }},
+        {"unreadable, a minute old", [&] { WriteLock("\xff\xfe\x01 not a lock\n", aMinuteAgo); }},
+    };
+    for (const auto& c : cases) {
+        c.leave();
+        ASSERT_TRUE(QFileInfo::exists(LockNative())) << c.what;
+        MessageBoxes::ClearShown();
+        fzibinf1& f = Open();
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{}) << c.what;
+        EXPECT_TRUE(f.isVisible()) << c.what;
+        EXPECT_EQ(f.cmb[0]->count(), 3) << c.what;
+        EXPECT_TRUE(DiaryLocked()) << c.what; // the screen holds it now
+        Forms::Unload(&f);
+        zibtest::ProcessEvents();
+        EXPECT_FALSE(QFileInfo::exists(LockNative())) << c.what;
+    }
+}
+
+TEST_F(BiodataScreen, ALockThatACopyMayHoldIsNotTakenOver)
+{
+    const QByteArray before = FileOf(Diary(3));
+    WriteStudent(before);
+    const QByteArray ofThisProcess = LockOfThisProcess();
+    const QString fromAfar = QStringLiteral(
+        "The diary is open on another computer (office-pc); close it there first. If it is not open there, delete the "
+        "file %1 and open the diary again.")
+                                 .arg(LockNative());
+    const struct {
+        const char* what;
+        std::function<void(OtherCopy&)> make;
+        QString message;
+    } cases[] = {
+        // A copy writes its lock as it makes it: one caught in between holds.
+        {"empty, just made", [](OtherCopy&) { WriteLock({}); }, OpenElsewhere},
+        // Whether a copy on another computer still runs cannot be told.
+        {"made on another computer a day ago",
+         [](OtherCopy&) { WriteLock("4242\nzibora\noffice-pc\n", QDateTime::currentDateTime().addDays(-1)); },
+         fromAfar},
+        // A live copy in a process namespace of its own whose lock names this
+        // process: it has the lock open.
+        {"naming this process, held by a running copy",
+         [&](OtherCopy& other) {
+             ASSERT_EQ(other.Do(QStringLiteral("open")), QStringList{});
+             WriteLock(ofThisProcess);
+         },
+         OpenElsewhere},
+    };
+    for (const auto& c : cases) {
+        OtherCopy other;
+        c.make(other);
+        QFile lockFile(LockNative());
+        ASSERT_TRUE(lockFile.open(QIODevice::ReadOnly)) << c.what;
+        const QByteArray made = lockFile.readAll();
+        lockFile.close();
+        MessageBoxes::ClearShown();
+        Open();
+        EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{c.message}) << c.what;
+        EXPECT_FALSE(Forms::IsLoaded<fzibinf1>()) << c.what;
+        lockFile.open(QIODevice::ReadOnly);
+        EXPECT_EQ(lockFile.readAll(), made) << c.what; // left as it was
+        lockFile.close();
+        EXPECT_EQ(StudentBytes(), before) << c.what;
+        QFile::remove(LockNative());
+    }
 }
 
 TEST_F(BiodataScreen, AScreenThatCouldNotLockTheDiaryTakesTheLockBeforeItWrites)
@@ -1333,15 +1495,17 @@ TEST_F(BiodataScreen, AScreenThatCouldNotLockTheDiaryTakesTheLockBeforeItWrites)
     WriteStudent(before);
     SetStudentFileFaultHook([](const QString& op) {
         if (op == QStringLiteral("LockStudentFile"))
-            throw RuntimeError("no lock");
+            throw RuntimeError("the disk is full");
     });
     fzibinf1& f = Open(); // opens on the file without the lock
     SetStudentFileFaultHook({});
     ASSERT_EQ(f.cmb[0]->count(), 3);
     ASSERT_TRUE(MessageBoxes::Shown().isEmpty());
+    EXPECT_FALSE(DiaryLocked());
 
-    QLockFile other(LockNative());
-    ASSERT_TRUE(other.tryLock());
+    // Another copy opens the diary meanwhile, and holds it.
+    OtherCopy other;
+    ASSERT_EQ(other.Do(QStringLiteral("open")), QStringList{});
     Pick(f, 0, 1);
     f.cmb[3]->setEditText(QStringLiteral("Crayons"));
     f.lbl_Click(13);
@@ -1352,8 +1516,113 @@ TEST_F(BiodataScreen, AScreenThatCouldNotLockTheDiaryTakesTheLockBeforeItWrites)
     EXPECT_EQ(&Screen(), &f);
     EXPECT_EQ(f.cmb[3]->currentText(), QStringLiteral("Crayons"));
 
-    other.unlock();
+    // It saves an entry and closes: this screen now takes the lock, but what
+    // it shows is no longer the file.
+    other.Do(QStringLiteral("row 3"));
+    other.Do(QStringLiteral("entry 9|3|2026|Glue|1|3|3|50|47"));
+    ASSERT_EQ(other.Do(QStringLiteral("save")), QStringList{"Saved Successfully"});
+    ASSERT_EQ(other.Do(QStringLiteral("back")), QStringList{});
+    const QByteArray saved = StudentBytes();
+    MessageBoxes::ClearShown();
     f.lbl_Click(13);
-    EXPECT_EQ(MessageBoxes::ShownTexts().last(), QStringLiteral("Saved Successfully"));
-    EXPECT_FALSE(other.tryLock()); // the screen holds it now
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{ChangedNotSaved});
+    EXPECT_EQ(StudentBytes(), saved);
+    fzibinf1& g = Screen(); // reloaded: the file as it is
+    EXPECT_NE(&g, &f);
+    Pick(g, 3, 2);
+    EXPECT_EQ(g.cmb[3]->currentText(), QStringLiteral("Glue"));
+    EXPECT_TRUE(DiaryLocked());
+
+    Pick(g, 3, 1);
+    g.cmb[3]->setEditText(QStringLiteral("Crayons"));
+    MessageBoxes::ClearShown();
+    g.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    EXPECT_EQ(Trim(RecordIn(StudentBytes(), 2).ItemName), QStringLiteral("Crayons"));
+    EXPECT_EQ(Trim(RecordIn(StudentBytes(), 3).ItemName), QStringLiteral("Glue"));
+}
+
+TEST_F(BiodataScreen, TwoCopiesInAFolderWhereNoLockCanBeMadeNeverWriteOverEachOther)
+{
+    auto d = Diary(3);
+    d[0].name = "Enter Your Name";
+    WriteStudent(FileOf(d));
+    // A lock that no copy holds, which the folder does not let be removed.
+    WriteLock({}, QDateTime::currentDateTime().addSecs(-60));
+    MakeDataFolderReadOnly();
+    OtherCopy a(Teacher), b(Teacher);
+    ASSERT_EQ(a.Do(QStringLiteral("open")), QStringList{});
+    ASSERT_EQ(b.Do(QStringLiteral("open")), QStringList{}); // no lock can be made: both open
+    ASSERT_EQ(QFileInfo(LockNative()).size(), 0);
+
+    // One copy names the student and adds an entry; the other, opened
+    // before, still shows the placeholder name and three rows.
+    b.Do(QStringLiteral("name Asha Rao"));
+    b.Do(QStringLiteral("new"));
+    b.Do(QStringLiteral("entry 8|3|2026|Crayons|2|4|8|50|42"));
+    ASSERT_EQ(b.Do(QStringLiteral("save")), QStringList{"Saved Successfully"});
+    QByteArray now = StudentBytes();
+    a.Do(QStringLiteral("row 2"));
+    a.Do(QStringLiteral("entry 9|3|2026|Glue|1|3|3|50|47"));
+    EXPECT_EQ(a.Do(QStringLiteral("save")), QStringList{ChangedNotSaved});
+    EXPECT_EQ(StudentBytes(), now);
+    a.Do(QStringLiteral("show"));
+    EXPECT_EQ(a.Shown().mid(0, 2), (QStringList{"name Asha Rao", "rows 4"}));
+
+    // A removal goes by row number: after the other copy has removed a row,
+    // a stale row 3 is another entry.
+    b.Do(QStringLiteral("row 2"));
+    ASSERT_EQ(b.Do(QStringLiteral("remove")), QStringList{"Removed Successfully"});
+    now = StudentBytes();
+    a.Do(QStringLiteral("row 3"));
+    EXPECT_EQ(a.Do(QStringLiteral("remove")), QStringList{ChangedNotRemoved});
+    EXPECT_EQ(StudentBytes(), now);
+
+    // A copy that shows the file as it is saves, in such a folder as anywhere.
+    a.Do(QStringLiteral("new"));
+    a.Do(QStringLiteral("entry 9|3|2026|Glue|1|3|3|50|47"));
+    EXPECT_EQ(a.Do(QStringLiteral("save")), QStringList{"Saved Successfully"});
+    now = StudentBytes();
+    EXPECT_EQ(Trim(RecordIn(now, 1).StudentName), QStringLiteral("Asha Rao"));
+    EXPECT_EQ(RecordIn(now, 1).RecordCount, 4);
+    QStringList items;
+    for (int n = 1; n <= 4; ++n)
+        items << Trim(RecordIn(now, n).ItemName);
+    EXPECT_EQ(items, (QStringList{"Item 1", "Item 3", "Crayons", "Glue"}));
+    EXPECT_EQ(QFileInfo(LockNative()).size(), 0);
+}
+
+TEST_F(BiodataScreen, AStudentFileThatCannotBeMadeIsReportedSo)
+{
+    const QString retry = QStringLiteral(
+        "\nClose the screen and open it again once the file can be made; until then nothing is saved or removed.");
+    // A data folder without the right to create files.
+    MakeDataFolderReadOnly();
+    {
+        OtherCopy teacher(Teacher);
+        const QString why = QStringLiteral("Cannot create C:\\zibora\\dba\\zibstu1.dat: Permission denied");
+        EXPECT_EQ(teacher.Do(QStringLiteral("open")), QStringList{"The student file cannot be made: " + why + retry});
+        EXPECT_EQ(teacher.Do(QStringLiteral("save")),
+                  QStringList{"The entry was not saved: the student file could not be made (" + why + ")"});
+    }
+    EXPECT_FALSE(QFileInfo::exists(StudentNative()));
+
+    // A disk that fills while the default record is written (simulated with
+    // a limit on the size of the files this process writes: the write is cut
+    // short): the file is left empty, and the next opening makes it.
+    QFile::setPermissions(QFileInfo(StudentNative()).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        zibtest::FileSizeLimit disk(100);
+        Open();
+    }
+    EXPECT_EQ(MessageBoxes::ShownTexts(),
+              QStringList{"The student file cannot be made: Cannot write C:\\zibora\\dba\\zibstu1.dat: File too large"
+                          + retry});
+    EXPECT_EQ(StudentBytes(), QByteArray());
+    Forms::Unload(&Screen());
+    zibtest::ProcessEvents();
+    MessageBoxes::ClearShown();
+    Open();
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{});
+    EXPECT_EQ(StudentBytes(), Bytes(Default(kToday)));
 }

@@ -27,4 +27,19 @@ protected:
 // Runs the event loop briefly (posted events, deferred deletes).
 void ProcessEvents();
 
+// While it lives, no file this process writes may grow past the given
+// size, as on a disk that fills: a write that would is cut short there,
+// and writing on fails with "File too large".
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long m_old = 0;
+    void (*m_oldSignal)(int) = nullptr;
+};
+
 } // namespace zibtest

@@ -78,6 +78,30 @@ TEST_F(Files, RecordsAreReadAndWrittenByNumber)
     EXPECT_THROW(RecordFile(QStringLiteral("Q:\\none.dat"), 8), RuntimeError);
 }
 
+TEST_F(Files, AFailedWriteSaysWhy)
+{
+    // A device that is always full: the system refuses the write for want
+    // of space.
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    ASSERT_EQ(full.write(QByteArray(600, 'x')), -1);
+    EXPECT_EQ(WriteFault(full), QStringLiteral("the disk is full"));
+
+    // A record write cut short (here by a limit of 100 bytes on the files this
+    // process writes, as a disk that fills part-way through) says why the rest
+    // could not be written, not "Unknown error".
+    QDir().mkpath(zibtest::Native("C:\\data"));
+    RecordFile f(QStringLiteral("C:\\data\\t.dat"), 600);
+    QString why;
+    try {
+        zibtest::FileSizeLimit disk(100);
+        f.Write(1, RecordBuffer(600));
+    } catch (const RuntimeError& e) {
+        why = QString::fromStdString(e.what());
+    }
+    EXPECT_EQ(why, QStringLiteral("Cannot write C:\\data\\t.dat: File too large"));
+}
+
 TEST_F(Files, TextFieldsAreWindows1252BlankPaddedAndCut)
 {
     RecordBuffer r(12);
