@@ -75,48 +75,47 @@ QImage readPicture(const QString& path)
     return reader.read();
 }
 
-// The characters of a text that the record's code page cannot hold, each
-// once, in the order they stand.
-QStringList unstorable(const QString& text)
+// The characters of a text that nameOf names (an empty name lets the
+// character pass), each name once, in the order the characters stand.
+QStringList namedCharacters(const QString& text, QString (*nameOf)(char32_t))
 {
     QStringList out;
     for (const char32_t c : text.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
-        if (!Cp1252Holds(c) && !out.contains(one))
-            out << one;
+        const QString name = nameOf(c);
+        if (!name.isEmpty() && !out.contains(name))
+            out << name;
     }
     return out;
 }
 
-// The control characters of a text (a line break, a tab, pasted into a box
-// of one line), each once, by name: they show as nothing.
-QStringList controls(const QString& text)
+// A character the record's code page cannot hold, as itself.
+QString unstorable(char32_t c) { return Cp1252Holds(c) ? QString() : QString::fromUcs4(&c, 1); }
+
+// A control character (a line break, a tab, pasted into a box of one line)
+// by name: it shows as nothing.
+QString control(char32_t c)
 {
-    QStringList out;
-    for (const char32_t c : text.toUcs4()) {
-        if (QChar::category(c) != QChar::Other_Control)
-            continue;
-        const QString name = c == U'\n'   ? QStringLiteral("line break")
-                             : c == U'\r' ? QStringLiteral("carriage return")
-                             : c == U'\t' ? QStringLiteral("tab")
-                                          : QStringLiteral("control character U+%1")
-                                                .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
-        if (!out.contains(name))
-            out << name;
-    }
-    return out;
+    if (QChar::category(c) != QChar::Other_Control)
+        return {};
+    if (c == U'\n')
+        return QStringLiteral("line break");
+    if (c == U'\r')
+        return QStringLiteral("carriage return");
+    if (c == U'\t')
+        return QStringLiteral("tab");
+    return QStringLiteral("control character U+%1").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
 }
 
 // Why a text cannot be stored in a field of the given width, or nothing
 // when it can.
 QString textFault(const QString& field, const QString& text, int width)
 {
-    const QStringList chars = unstorable(text);
+    const QStringList chars = namedCharacters(text, unstorable);
     if (!chars.isEmpty())
         return QStringLiteral("%1 cannot store these characters: %2 (the student file holds Western European "
                               "letters only)")
             .arg(field, chars.join(u' '));
-    if (const QStringList named = controls(text); !named.isEmpty())
+    if (const QStringList named = namedCharacters(text, control); !named.isEmpty())
         return QStringLiteral("%1 cannot store these characters: %2 (a box holds one line of text)")
             .arg(field, named.join(QStringLiteral(", ")));
     // Every character left is one byte of the field.
