@@ -59,7 +59,7 @@ QLineEdit* hiddenText(QWidget* parent, const QString& name)
 
 LetterBoard::LetterBoard(const QString& name, BoardDesign design)
     : Form(name), Primitives(static_cast<PenTarget&>(*this)), m_design(std::move(design)),
-      m_canvas(new SurfaceWidget), m_pacer([this] { repaintDrawn(); }, [this] { repaintWhole(); })
+      m_canvas(new SurfaceWidget), m_pacer([this] { repaintDrawn(); })
 {
     setWindowTitle(BoardCaption);
     m_canvas->setObjectName(name + QStringLiteral("_client"));
@@ -143,22 +143,14 @@ LetterBoard::LetterBoard(const QString& name, BoardDesign design)
 
 LetterBoard::~LetterBoard() = default;
 
-void LetterBoard::repaintWhole()
-{
-    // A menu that has just closed over the board is only gone from the
-    // screen once the window system's pending events are handled (the
-    // user's input kept for later, timers not run); until then a repaint
-    // does not cover it, and it would stay painted over the board for the
-    // whole drawing.
-    HeldInput::TakePending();
-    repaint();
-}
-
 void LetterBoard::repaintDrawn()
 {
-    // The window system's other news is handled too: a board uncovered
-    // while a letter is drawn is repainted whole as it is exposed, not
-    // only where the pen has been since.
+    // The window system's other news is handled with every frame, input
+    // only kept: a menu that closed as its item started the drawing leaves
+    // the board as soon as its going reaches the program (the board's
+    // drawing area covers the whole window, so a repaint of the window
+    // would not touch it), and a board uncovered while a letter is drawn is
+    // repainted whole as it is exposed, not only where the pen has been.
     HeldInput::TakePending();
     m_canvas->RepaintNow();
 }

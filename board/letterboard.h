@@ -250,7 +250,6 @@ public:
 private:
     void reload();
     void placeTiles();
-    void repaintWhole();
     void repaintDrawn();
     bool closing() const { return m_closeAfterDrawing || IsUnloading(); }
     BoardDesign m_design;

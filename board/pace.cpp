@@ -44,18 +44,12 @@ void Pacer::frame()
         m_boxesAtStart = boxes();
         m_clock.start();
         m_start = now();
-        m_next = m_count + FramePoints;
-        if (m_repaintAll)
-            m_repaintAll();
-        return;
+    } else {
+        waitForClock();
     }
-    waitForClock();
-    // A menu closed just before the drawing leaves the screen only after a
-    // round trip to the window system; until then whole repaints keep its
-    // image off the board.
-    if (m_repaintAll && now() - m_start < SettleSeconds)
-        m_repaintAll();
-    else if (m_repaint)
+    // The first point is pushed at once: a page wiped for the letter is seen
+    // wiped as the pen sets off, not a frame later.
+    if (m_repaint)
         m_repaint();
     ++m_frames;
     m_next = m_count + FramePoints;

@@ -3,9 +3,9 @@
 // plotted point went straight to the screen, so a letter took as long as its
 // number of points. The pen keeps that: one constant rate of points per
 // second for every board and speed. While a drawing runs, the board's
-// surface is pushed to the screen with a synchronous repaint about 60 times
-// a second, and the pen waits whenever it is ahead of the clock. Input is
-// not processed until the drawing is finished.
+// surface is pushed to the screen with a synchronous repaint as it starts
+// and then about 60 times a second, and the pen waits whenever it is ahead
+// of the clock. Input is not processed until the drawing is finished.
 //
 // Unpaced (every point at once) when pacing is off: by default on the
 // offscreen platform, where nobody watches (tests, tools, benchmarks), and
@@ -24,16 +24,10 @@ public:
     static constexpr double PenRate = 50000;
     // Screen updates per second while the pen moves.
     static constexpr double FrameRate = 60;
-    // For this long after a drawing starts every update repaints the whole window.
-    static constexpr double SettleSeconds = 0.25;
 
-    // repaint pushes what was drawn to the screen, synchronously; repaintAll
-    // (when given) repaints the whole window as a drawing starts and for its
-    // first moments, so that a menu just closed does not stay painted over it.
-    explicit Pacer(std::function<void()> repaint, std::function<void()> repaintAll = {})
-        : m_repaint(std::move(repaint)), m_repaintAll(std::move(repaintAll))
-    {
-    }
+    // repaint pushes what was drawn to the screen, synchronously: at the
+    // drawing's first point, at every frame and when it is finished.
+    explicit Pacer(std::function<void()> repaint) : m_repaint(std::move(repaint)) {}
 
     // Counts one plotted point; at each frame's worth of points the pen
     // waits for the clock and the surface is repainted.
@@ -68,7 +62,6 @@ private:
     double now() const;
     double boxes() const;
     std::function<void()> m_repaint;
-    std::function<void()> m_repaintAll;
     std::function<double()> m_now;
     std::function<void(double)> m_wait;
     std::function<double()> m_boxes;

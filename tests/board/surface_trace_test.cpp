@@ -76,8 +76,7 @@ TEST(Pace, APenHeldUpByABoxGoesOnAtItsOwnPaceButMakesUpOtherLostTime)
 {
     // Clocks of the test's own: waiting moves the time on.
     double t = 0, boxes = 0;
-    int fullRepaints = 0;
-    Pacer pacer([] {}, [&] { ++fullRepaints; });
+    Pacer pacer([] {});
     pacer.SetClock([&] { return t; }, [&](double s) { t += s; }, [&] { return boxes; });
     Pacer::SetEnabled(true);
     for (int i = 0; i < 5000; ++i)
@@ -95,9 +94,6 @@ TEST(Pace, APenHeldUpByABoxGoesOnAtItsOwnPaceButMakesUpOtherLostTime)
     pacer.Finish();
     Pacer::SetEnabled(false);
     EXPECT_NEAR(t, 2.0 + 15000 / Pacer::PenRate, 1 / Pacer::FrameRate);
-    // The whole window as the drawing starts and in its first moments (the
-    // frames of the first 0.1 s; the box ended them).
-    EXPECT_EQ(fullRepaints, 1 + 5000 / static_cast<int>(Pacer::PenRate / Pacer::FrameRate));
 }
 
 TEST(Pace, APacedDrawingRepaintsAboutSixtyTimesASecondOfPen)
@@ -105,14 +101,17 @@ TEST(Pace, APacedDrawingRepaintsAboutSixtyTimesASecondOfPen)
     int repaints = 0;
     Pacer pacer([&] { ++repaints; });
     Pacer::SetEnabled(true);
-    // 2500 points at 50 000 a second: 50 ms of pen, three frames of 833
-    // points and the last repaint when it is finished.
-    for (int k = 0; k < 2500; ++k)
+    // 2500 points at 50 000 a second: 50 ms of pen. The first point is on
+    // the screen at once, then come three frames of 833 points and the last
+    // repaint when it is finished.
+    pacer.Point();
+    EXPECT_EQ(repaints, 1);
+    for (int k = 1; k < 2500; ++k)
         pacer.Point();
     pacer.Finish();
     Pacer::SetEnabled(false);
-    EXPECT_EQ(repaints, 4);
-    EXPECT_EQ(pacer.Frames(), 4);
+    EXPECT_EQ(repaints, 5);
+    EXPECT_EQ(pacer.Frames(), 5);
     EXPECT_EQ(pacer.Points(), 2500);
     EXPECT_GE(pacer.Seconds(), 2500 / Pacer::PenRate);
 

@@ -14,6 +14,7 @@
 #include "shell/frame_window.h"
 #include "shell/home_screen.h"
 #include "tests/common/boardtest.h"
+#include "tests/x11/onscreen.h"
 #include "tests/x11/xinput.h"
 
 #include <QMenuBar>
@@ -25,42 +26,7 @@ using Points = std::vector<RecordingSurface::Point>;
 
 namespace {
 
-struct WaitingClicks : zibtest::Clean {
-    void SetUp() override
-    {
-        zibtest::Clean::SetUp();
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        RegisterWindows();
-        // The trace tool's screen, so that a board maximised here has the
-        // size of the trace tool's and their pictures can be compared.
-        Screen::SetSizePixels(QSize(1280, 1024));
-        Pacer::SetEnabled(true); // as on a real screen: frames while the letter is drawn
-    }
-    void TearDown() override
-    {
-        Pacer::SetEnabled(false);
-        zibtest::Clean::TearDown();
-    }
-
-    // Shows a board as the home screen does (maximised), or at a place of
-    // its own, at speed 3.
-    template <class B>
-    B& Open(QRect place = {})
-    {
-        B& b = Forms::Get<B>();
-        if (place.isNull()) {
-            b.ShowForm();
-        } else {
-            b.setGeometry(place);
-            b.show();
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&b));
-        b.activateWindow();
-        QTest::qWait(200);
-        b.mnuspd_Click(3);
-        return b;
-    }
-};
+struct WaitingClicks : zibtest::BoardsOnScreen {};
 
 void Click(QWidget* w) { zibtest::XClick(w, w->rect().center()); }
 

@@ -10,19 +10,26 @@
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 namespace zibtest {
 
-void XClick(QWidget* w, QPoint at, int button)
+void XClick(QWidget* w, QPoint at, int button) { XClickAt(w->mapToGlobal(at), button); }
+
+void XClickAt(QPoint global, int button)
 {
-    const QPoint global = w->mapToGlobal(at);
-    const int rc = QProcess::execute(QStringLiteral("xdotool"),
-                                     {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                      QString::number(global.x()), QString::number(global.y()),
-                                      QStringLiteral("click"), QString::number(button)});
-    ASSERT_EQ(rc, 0) << "xdotool could not click";
+    // Spawned without Qt, which a thread of the test may not use.
+    const std::string x = std::to_string(global.x()), y = std::to_string(global.y()), b = std::to_string(button);
+    const char* argv[] = {"xdotool", "mousemove", "--sync", x.c_str(), y.c_str(), "click", b.c_str(), nullptr};
+    pid_t pid = 0;
+    int status = -1;
+    const bool ran = posix_spawnp(&pid, "xdotool", nullptr, nullptr, const_cast<char**>(argv), environ) == 0
+                     && waitpid(pid, &status, 0) == pid;
+    ASSERT_TRUE(ran && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool could not click";
 }
 
 void XKeys(const QStringList& keys)

@@ -18,6 +18,9 @@ namespace zibtest {
 // at its X connection. Button 1 is the left button; 4 and 5 turn the wheel
 // one notch up and down.
 void XClick(QWidget* w, QPoint at, int button = 1);
+// The same at a point of the screen; it touches no widget, so a thread of
+// the test may make it while the program draws.
+void XClickAt(QPoint global, int button = 1);
 
 // The close a window manager asks for when its title bar's close button is
 // clicked (WM_DELETE_WINDOW), sent to the window through the X server as
