@@ -152,6 +152,11 @@ private:
 // fails).
 int16_t ReadStudentFileStamp(QByteArray& stamp);
 
+// 0 when the student file, which is there, may be written; 1 when it may
+// not (StudentFileFailure then says why, in the system's words). Nothing
+// is written or made.
+int16_t CheckStudentFileWritable();
+
 // What a save may have to put back: the bytes of record 1 and of one diary
 // record as they were, and the file's length.
 struct StudentFileSnapshot {
