@@ -397,15 +397,17 @@ QString whyLockStands(const QLockFile& lock)
     }
     // A lock of this machine. The copy that holds it keeps it open with the
     // system's lock on it, so one that no process has so open is held by
-    // no copy, whatever process it names.
+    // no copy, whatever process it names. The toolkit's own test (the
+    // process has gone) is not enough: it removes such a lock only where it
+    // can make a helper file beside it, which a folder that allows no new
+    // file and a full disk refuse; the lock then counts as held.
     const OpenLock open = lockFileOpen(path);
     if (open == OpenLock::Someone)
         return OpenElsewhere;
     if (pid == QCoreApplication::applicationPid())
         return locksHeldHere().contains(path) ? OpenElsewhere : QString();
-    // The toolkit takes a lock whose process has gone as no lock, but only
-    // where it can make a helper file beside it: not in a folder that allows
-    // no new file, nor on a full disk.
+    // Where the system cannot tell (a file system without such locks), a
+    // lock whose process has gone.
     if (open == OpenLock::Nobody || !processRuns(pid))
         return {};
     return OpenElsewhere;
