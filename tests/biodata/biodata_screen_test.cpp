@@ -39,6 +39,14 @@ namespace {
 
 class BiodataScreen : public StudentClean {
 protected:
+    void TearDown() override
+    {
+        // A data folder a test left read-only cannot be emptied for the
+        // next test by a user other than root.
+        QFile::setPermissions(QFileInfo(StudentNative()).path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        StudentClean::TearDown();
+    }
     static fzibinf1& Open() { return Forms::Show<fzibinf1>(); }
     static fzibinf1& Screen() { return Forms::Get<fzibinf1>(); }
 
