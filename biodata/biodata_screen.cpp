@@ -428,6 +428,14 @@ bool fzibinf1::refusedUnreadStudentFile(const QString& notDone)
     return true;
 }
 
+bool fzibinf1::refusedUnwritableStudentFile(const QString& notDone)
+{
+    if (CheckStudentFileWritable() == 0)
+        return false;
+    MsgBox(notDone + QStringLiteral("the student file cannot be written (%1)").arg(StudentFileFailure()));
+    return true;
+}
+
 void fzibinf1::Form_Unload() { m_diaryLock.reset(); }
 
 bool fzibinf1::holdDiary()
@@ -516,7 +524,8 @@ int16_t fzibinf1::LoadStudentRecords(StudentRecord& R)
 
         lbl[13]->setToolTip(QStringLiteral("1"));
         m_readStamp.clear();
-        RecordFile file = OpenStudentFile();
+        // Showing the diary needs only the right to read it.
+        RecordFile file = OpenStudentFile(RecordFile::ReadOnly);
         StudentFileStamp stamp(file.SizeBytes());
         R = DecodeStudentRecord(file.Read(1));
         const int32_t n = RecordsInUse(R.RecordCount, file.RecordsInFile());
@@ -831,7 +840,8 @@ void fzibinf1::lbl_Click(int16_t Index)
             if (!checkColumns() || !checkTexts() || !holdDiary())
                 return;
             if (!unchangedSinceRead(notSaved, QStringLiteral("The screen now shows the diary as it is; enter the "
-                                                             "entry again.")))
+                                                             "entry again."))
+                || refusedUnwritableStudentFile(notSaved))
                 return;
             const QString mark = Trim(lbl[13]->toolTip());
             uint8_t mode = 0;
@@ -865,7 +875,8 @@ void fzibinf1::lbl_Click(int16_t Index)
             }
             if (!holdDiary())
                 return;
-            if (!unchangedSinceRead(notRemoved, QStringLiteral("The screen now shows the diary as it is.")))
+            if (!unchangedSinceRead(notRemoved, QStringLiteral("The screen now shows the diary as it is."))
+                || refusedUnwritableStudentFile(notRemoved))
                 return;
             if (RemoveStudentRecord(N) == 0) {
                 MsgBox(QStringLiteral("Removed Successfully"));

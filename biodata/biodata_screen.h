@@ -78,6 +78,9 @@ private:
     // biodata.
     void reportUnreadStudentFile(const QString& notMade);
     bool refusedUnreadStudentFile(const QString& notDone);
+    // True, after saying so after the given words, when the student file
+    // (shown, as it may be read) cannot be written.
+    bool refusedUnwritableStudentFile(const QString& notDone);
     // True when the student file holds what the load read. When another
     // copy has written to it since, says so after the given words, reloads
     // the screen to show the file as it is, and returns false; when it

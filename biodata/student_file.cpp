@@ -18,6 +18,7 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -360,6 +361,19 @@ OpenLock lockFileOpen(const QString& path)
 #endif
 }
 
+// Whether a process of this machine runs under that number.
+bool processRuns(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+#else
+    Q_UNUSED(pid);
+    return true;
+#endif
+}
+
 // Why a lock that the toolkit found held still stands: the refusal to show,
 // or nothing when no copy holds it.
 QString whyLockStands(const QLockFile& lock)
@@ -381,8 +395,20 @@ QString whyLockStands(const QLockFile& lock)
                               "there, delete the file %2 and open the diary again.")
             .arg(host, QDir::toNativeSeparators(path));
     }
-    if (pid == QCoreApplication::applicationPid() && !locksHeldHere().contains(path)
-        && lockFileOpen(path) != OpenLock::Someone)
+    // A lock of this machine. The copy that holds it keeps it open with the
+    // system's lock on it, so one that no process has so open is held by
+    // no copy, whatever process it names. The toolkit's own test (the
+    // process has gone) is not enough: it removes such a lock only where it
+    // can make a helper file beside it, which a folder that allows no new
+    // file and a full disk refuse; the lock then counts as held.
+    const OpenLock open = lockFileOpen(path);
+    if (open == OpenLock::Someone)
+        return OpenElsewhere;
+    if (pid == QCoreApplication::applicationPid())
+        return locksHeldHere().contains(path) ? OpenElsewhere : QString();
+    // Where the system cannot tell (a file system without such locks), a
+    // lock whose process has gone.
+    if (open == OpenLock::Nobody || !processRuns(pid))
         return {};
     return OpenElsewhere;
 }
@@ -461,6 +487,19 @@ int16_t ReadStudentFileStamp(QByteArray& stamp)
         for (int32_t i = 2; i <= n; ++i)
             s.Add(file.Read(i));
         stamp = s.Result();
+        return 0;
+    } catch (const RuntimeError& e) {
+        noteFailure(e);
+        return 1;
+    }
+}
+
+int16_t CheckStudentFileWritable()
+{
+    try {
+        QFile f(studentFileNative());
+        if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            throw RuntimeError(f.errorString().toStdString());
         return 0;
     } catch (const RuntimeError& e) {
         noteFailure(e);

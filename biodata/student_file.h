@@ -127,12 +127,16 @@ using StudentFileLock = std::unique_ptr<QLockFile, ReleaseStudentFileLock>;
 // it can be deleted), or is empty when no lock can be made (a folder without
 // the right to create files, a full disk, a drive that is not ready).
 //
-// A lock is taken over when no copy holds it: its process has gone; it names
-// this very process, which does not hold it (copies started in process
-// namespaces of their own share process numbers) and no process has it open;
-// or it is empty or unreadable and older than a few seconds (a copy writes
-// its lock as it makes it). A lock held by a running copy holds however old
-// it is.
+// A lock is taken over when no copy holds it: no process has it open (the
+// copy that holds a lock keeps it open), whatever process it names (copies
+// started in process namespaces of their own share process numbers, and
+// after a restart a number may be another program's); where that cannot be
+// told, its process has gone or it names this very process, which does not
+// hold it; or it is empty or unreadable and older than a few seconds (a
+// copy writes its lock as it makes it). A lock held by a running copy holds
+// however old it is. One that no copy holds never refuses, also where no
+// lock can be made or it cannot be removed (a folder that allows no new
+// file, a full disk): null is then returned with an empty refusal.
 StudentFileLock LockStudentFile(QString& refusal);
 
 // What a screen read of the student file: its length and the bytes of its
@@ -151,6 +155,11 @@ private:
 // The stamp of the student file as it is now (read only; a missing file
 // fails).
 int16_t ReadStudentFileStamp(QByteArray& stamp);
+
+// 0 when the student file, which is there, may be written; 1 when it may
+// not (StudentFileFailure then says why, in the system's words). Nothing
+// is written or made.
+int16_t CheckStudentFileWritable();
 
 // What a save may have to put back: the bytes of record 1 and of one diary
 // record as they were, and the file's length.

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QImage>
 #include <QAbstractItemView>
@@ -23,8 +24,12 @@
 #include <QClipboard>
 #include <QMenuBar>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <vector>
 
 using namespace zib;
@@ -34,6 +39,14 @@ namespace {
 
 class BiodataScreen : public StudentClean {
 protected:
+    void TearDown() override
+    {
+        // A data folder a test left read-only cannot be emptied for the
+        // next test by a user other than root.
+        QFile::setPermissions(QFileInfo(StudentNative()).path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        StudentClean::TearDown();
+    }
     static fzibinf1& Open() { return Forms::Show<fzibinf1>(); }
     static fzibinf1& Screen() { return Forms::Get<fzibinf1>(); }
 
@@ -1305,9 +1318,10 @@ void WriteLock(const QByteArray& bytes, const QDateTime& when = QDateTime::curre
 // rights bind (root's pass every check).
 constexpr int Teacher = 65534;
 
-// The data folder allows no new file, and the student file (when there) may
-// be written, for the teacher; every folder above lets the teacher through.
-void MakeDataFolderReadOnly()
+// The student file (when there) may be written by the teacher, and the data
+// folder takes new files from the teacher or from nobody; every folder
+// above lets the teacher through.
+void OpenDataFolderToTheTeacher(bool newFiles)
 {
     const QString folder = QFileInfo(StudentNative()).path();
     QDir().mkpath(folder);
@@ -1317,9 +1331,14 @@ void MakeDataFolderReadOnly()
         QFile::setPermissions(up.path(), open);
     QFile::setPermissions(StudentNative(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
                                                | QFile::ReadOther | QFile::WriteOther);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                      | QFile::ReadOther | QFile::ExeOther);
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                          | QFile::ExeOther;
+    QFile::setPermissions(folder, newFiles ? readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther
+                                           : readOnly);
 }
+
+// The data folder allows no new file; the student file may be written.
+void MakeDataFolderReadOnly() { OpenDataFolderToTheTeacher(false); }
 
 const QString ChangedNotSaved = QStringLiteral(
     "The entry was not saved: the diary was changed in another window after this screen showed it. The screen now "
@@ -1329,6 +1348,60 @@ const QString ChangedNotRemoved = QStringLiteral(
     "shows the diary as it is.");
 
 StudentRecord RecordIn(const QByteArray& file, int n) { return DecodeStudentRecord(RecordBuffer(RecordOf(file, n))); }
+
+QByteArray LockBytes()
+{
+    QFile lock(LockNative());
+    return lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray("<missing>");
+}
+
+// A copy opens the diary and is killed with it open, as by a power cut: its
+// lock stays, naming a process that has gone. Returns the lock's bytes.
+QByteArray LeaveACrashedCopysLock()
+{
+    OtherCopy crashed;
+    EXPECT_EQ(crashed.Do(QStringLiteral("open")), QStringList{});
+    const qint64 pid = crashed.Pid();
+    crashed.Crash();
+    const QByteArray lock = LockBytes();
+    EXPECT_TRUE(lock.startsWith(QByteArray::number(pid) + '\n')) << lock.toStdString();
+    return lock;
+}
+
+// A small tmpfs mounted on the data folder while it lives, as a disk of its
+// own that can be filled.
+class SmallDisk {
+public:
+    SmallDisk() : m_folder(QFileInfo(StudentNative()).path())
+    {
+        QDir().mkpath(m_folder);
+        if (::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+            m_failure = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~SmallDisk()
+    {
+        if (m_failure.isEmpty())
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    // Empty when it is mounted.
+    const QString& Failure() const { return m_failure; }
+    // Writes a file of its own until the disk takes no more.
+    void Fill()
+    {
+        QFile filler(m_folder + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'x');
+        while (filler.write(page) == page.size()) {
+        }
+        ASSERT_EQ(filler.error(), QFileDevice::ResourceError) << filler.errorString().toStdString();
+    }
+
+private:
+    QString m_folder;
+    QString m_failure;
+};
 } // namespace
 
 TEST_F(BiodataScreen, ADiaryOpenInAnotherCopyDoesNotOpenAgain)
@@ -1401,16 +1474,18 @@ TEST_F(BiodataScreen, ALockThatNoCopyHoldsIsTakenOver)
     WriteStudent(FileOf(Diary(3)));
     const QByteArray ofThisProcess = LockOfThisProcess();
     const QDateTime aMinuteAgo = QDateTime::currentDateTime().addSecs(-60);
+    // A copy that runs without the diary open.
+    OtherCopy idle;
+    const QByteArray ofIdle = QByteArray::number(idle.Pid()) + '\n' + QByteArray(ZIBORA_BIODATA_COPY) + '\n'
+                              + QSysInfo::machineHostName().toUtf8() + '\n';
     const struct {
         const char* what;
         std::function<void()> leave;
     } cases[] = {
-        {"left by a copy that crashed",
-         [] {
-             OtherCopy other;
-             ASSERT_EQ(other.Do(QStringLiteral("open")), QStringList{});
-             other.Crash();
-         }},
+        {"left by a copy that crashed", [] { LeaveACrashedCopysLock(); }},
+        // After a restart a crashed copy's process number may be another
+        // copy's, which has no lock open.
+        {"naming a running copy that does not hold it", [&] { WriteLock(ofIdle, aMinuteAgo); }},
         // Copies started in process namespaces of their own (container and
         // sandbox launchers) share process numbers: a crashed one's lock
         // names the process that every new copy is. Here the other copy's
@@ -1438,6 +1513,7 @@ TEST_F(BiodataScreen, ALockThatNoCopyHoldsIsTakenOver)
         Forms::Unload(&f);
         zibtest::ProcessEvents();
         EXPECT_FALSE(QFileInfo::exists(LockNative())) << c.what;
+        QFile::remove(LockNative()); // a case that failed leaves the next none
     }
 }
 
@@ -1592,6 +1668,115 @@ TEST_F(BiodataScreen, TwoCopiesInAFolderWhereNoLockCanBeMadeNeverWriteOverEachOt
     EXPECT_EQ(QFileInfo(LockNative()).size(), 0);
 }
 
+// Where no lock can be made, the lock of a copy that was killed with the
+// diary open no longer stands in the way: the diary opens without a lock
+// (the check that the file is unchanged guards every save), while a copy
+// that runs still holds it.
+TEST_F(BiodataScreen, ACrashedCopysLockNeverBlocksAFolderThatAllowsNoNewFiles)
+{
+    WriteStudent(FileOf(Diary(3)));
+    OpenDataFolderToTheTeacher(true);
+    OtherCopy running(Teacher);
+    ASSERT_EQ(running.Do(QStringLiteral("open")), QStringList{});
+    MakeDataFolderReadOnly();
+    OtherCopy next(Teacher);
+    EXPECT_EQ(next.Do(QStringLiteral("open")), QStringList{OpenElsewhere});
+    EXPECT_EQ(next.Do(QStringLiteral("show")), QStringList{});
+    EXPECT_EQ(next.Shown(), QStringList{"closed"});
+
+    running.Crash();
+    const QByteArray lock = LockBytes();
+    EXPECT_EQ(next.Do(QStringLiteral("open")), QStringList{});
+    next.Do(QStringLiteral("show"));
+    EXPECT_EQ(next.Shown().mid(0, 2), (QStringList{"name Asha Rao", "rows 3"}));
+    next.Do(QStringLiteral("row 2"));
+    next.Do(QStringLiteral("entry 9|3|2026|Glue|1|3|3|50|47"));
+    EXPECT_EQ(next.Do(QStringLiteral("save")), QStringList{"Saved Successfully"});
+    next.Do(QStringLiteral("new"));
+    next.Do(QStringLiteral("entry 10|3|2026|Chalk|1|2|2|50|48"));
+    EXPECT_EQ(next.Do(QStringLiteral("save")), QStringList{"Saved Successfully"});
+    const QByteArray now = StudentBytes();
+    ASSERT_EQ(now.size(), 4 * 600);
+    EXPECT_EQ(RecordIn(now, 1).RecordCount, 4);
+    EXPECT_EQ(Trim(RecordIn(now, 2).ItemName), QStringLiteral("Glue"));
+    EXPECT_EQ(Trim(RecordIn(now, 4).ItemName), QStringLiteral("Chalk"));
+    EXPECT_EQ(LockBytes(), lock); // the folder lets nobody remove it
+}
+
+namespace {
+// Opens the diary past a crashed copy's lock while the disk is full (fill
+// fills it and returns what lifts it, if anything), then saves row 2 as a
+// user would.
+fzibinf1* OpenPastACrashedCopysLockOnAFullDisk(const std::function<std::function<void()>()>& fill)
+{
+    LeaveACrashedCopysLock();
+    const std::function<void()> lift = fill();
+    MessageBoxes::ClearShown();
+    Forms::Show<fzibinf1>();
+    if (lift)
+        lift();
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{}) << MessageBoxes::ShownTexts().join(u'|').toStdString();
+    if (!Forms::IsLoaded<fzibinf1>()) {
+        ADD_FAILURE() << "the diary did not open";
+        return nullptr;
+    }
+    fzibinf1& f = Forms::Get<fzibinf1>();
+    EXPECT_TRUE(f.isVisible());
+    f.cmb[0]->setCurrentIndex(1);
+    f.cmb_Click(0);
+    f.cmb[3]->setEditText(QStringLiteral("Crayons"));
+    MessageBoxes::ClearShown();
+    f.lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{"Saved Successfully"});
+    EXPECT_EQ(Trim(RecordIn(StudentBytes(), 2).ItemName), QStringLiteral("Crayons"));
+    return &Forms::Get<fzibinf1>();
+}
+} // namespace
+
+// A disk that takes no more bytes from this program (a limit on the size of
+// the files it writes): neither a lock nor anything beside it can be
+// written. The screen opens without a lock and takes one once it can.
+TEST_F(BiodataScreen, ACrashedCopysLockNeverBlocksTheDiaryWhenTheDiskIsFull)
+{
+    WriteStudent(FileOf(Diary(3)));
+    std::optional<zibtest::FileSizeLimit> full;
+    fzibinf1* f = OpenPastACrashedCopysLockOnAFullDisk([&] {
+        full.emplace(0);
+        return [&] {
+            EXPECT_FALSE(QFileInfo::exists(LockNative())); // opened without one
+            full.reset();
+        };
+    });
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(DiaryLocked()); // taken for the save
+}
+
+// The same on a real disk that is full: a tmpfs of its own (where this
+// runner may mount one).
+TEST_F(BiodataScreen, ACrashedCopysLockNeverBlocksTheDiaryOnARealFullDisk)
+{
+    SmallDisk disk;
+    if (!disk.Failure().isEmpty())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << disk.Failure().toStdString();
+    // Six rows leave too little of the file's last page for a seventh.
+    WriteStudent(FileOf(Diary(6)));
+    fzibinf1* f = OpenPastACrashedCopysLockOnAFullDisk([&] {
+        disk.Fill();
+        return std::function<void()>();
+    });
+    ASSERT_TRUE(f);
+    const QByteArray before = StudentBytes();
+    f->lbl_Click(12);
+    Type(*f, Entry);
+    MessageBoxes::ClearShown();
+    f->lbl_Click(13);
+    EXPECT_EQ(MessageBoxes::ShownTexts(),
+              QStringList{"The entry was not saved: Cannot write C:\\zibora\\dba\\zibstu1.dat: the disk is full"});
+    EXPECT_EQ(StudentBytes(), before);
+    Forms::Unload(f);
+    zibtest::ProcessEvents();
+}
+
 TEST_F(BiodataScreen, AStudentFileThatCannotBeMadeIsReportedSo)
 {
     const QString retry = QStringLiteral(
@@ -1625,4 +1810,36 @@ TEST_F(BiodataScreen, AStudentFileThatCannotBeMadeIsReportedSo)
     Open();
     EXPECT_EQ(MessageBoxes::ShownTexts(), QStringList{});
     EXPECT_EQ(StudentBytes(), Bytes(Default(kToday)));
+}
+
+// Reading needs only the right to read: a student file the teacher may read
+// but not write is shown as it is, and SAVE and REMOVE say it cannot be
+// written and change nothing, until it may be written.
+TEST_F(BiodataScreen, AStudentFileThatCanBeReadButNotWrittenIsShownAndLeftAsItIs)
+{
+    const QByteArray before = FileOf(Diary(3));
+    WriteStudent(before);
+    OpenDataFolderToTheTeacher(true);
+    QFile::setPermissions(StudentNative(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    OtherCopy teacher(Teacher);
+    EXPECT_EQ(teacher.Do(QStringLiteral("open")), QStringList{});
+    teacher.Do(QStringLiteral("show"));
+    EXPECT_EQ(teacher.Shown().mid(0, 2), (QStringList{"name Asha Rao", "rows 3"}));
+
+    const QString notWritten = QStringLiteral("the student file cannot be written (Permission denied)");
+    const QString typed = QStringLiteral("9|3|2026|Glue|1|3|3|50|47");
+    teacher.Do(QStringLiteral("row 2"));
+    teacher.Do(QStringLiteral("entry ") + typed);
+    EXPECT_EQ(teacher.Do(QStringLiteral("save")), QStringList{"The entry was not saved: " + notWritten});
+    EXPECT_EQ(teacher.Do(QStringLiteral("remove")), QStringList{"The row was not removed: " + notWritten});
+    teacher.Do(QStringLiteral("show"));
+    EXPECT_EQ(teacher.Shown().last(), QStringLiteral("columns ") + typed); // nothing typed is lost
+    teacher.Do(QStringLiteral("new"));
+    teacher.Do(QStringLiteral("entry ") + typed);
+    EXPECT_EQ(teacher.Do(QStringLiteral("save")), QStringList{"The entry was not saved: " + notWritten});
+    EXPECT_EQ(StudentBytes(), before);
+
+    OpenDataFolderToTheTeacher(true);
+    EXPECT_EQ(teacher.Do(QStringLiteral("save")), QStringList{"Saved Successfully"});
+    EXPECT_EQ(RecordIn(StudentBytes(), 1).RecordCount, 4);
 }
