@@ -8,12 +8,12 @@
 #include "hindi/vowels_board.h"
 #include "shell/frame_window.h"
 #include "shell/home_screen.h"
-#include "platform/controls.h"
 #include "tests/x11/onscreen.h"
 #include "tests/x11/screenmemory.h"
 #include "tests/x11/xinput.h"
 
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -53,7 +53,7 @@ struct TimedPen : Surface {
 };
 
 // Where a run of points shows on the screen: each pixel of the board that
-// no control covers and that the points colour, with its colour and the
+// shows (on the screen, no control over it) and that the points colour, with its colour and the
 // first point that gives it. A pixel a later point gives another colour is
 // left out: its colour depends on when the screen is looked at.
 struct Footprint {
@@ -99,12 +99,13 @@ Footprint FootprintOf(const LetterBoard& b, const std::vector<TimedPen::Point>& 
     Footprint f;
     f.points = points.size();
     const QPoint origin = canvas->mapToGlobal(QPoint(0, 0));
+    const QRegion shows = canvas->visibleRegion() & QRect(-origin, canvas->screen()->geometry().size());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Seen& s = seen[static_cast<size_t>(y) * w + x];
-            const QPoint global = origin + QPoint(x, y);
-            if (s.first < 0 || s.changed || canvas->childAt(x, y) || global.x() >= 1280 || global.y() >= 1024)
+            if (s.first < 0 || s.changed || !shows.contains(QPoint(x, y)) || canvas->childAt(x, y))
                 continue;
+            const QPoint global = origin + QPoint(x, y);
             f.pixels.push_back({global, s.colour & 0xFFFFFF, static_cast<size_t>(s.first)});
         }
     std::sort(f.pixels.begin(), f.pixels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
