@@ -37,7 +37,8 @@ Clock::duration Seconds(double s)
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
 }
 
-// The pen's points, each with its width and the time it was plotted.
+// The pen's points, each with its width and the time it was plotted; and,
+// when given, what a user does once the pen has plotted a number of them.
 struct TimedPen : Surface {
     struct Point {
         float x, y;
@@ -46,9 +47,13 @@ struct TimedPen : Surface {
         Clock::time_point at;
     };
     std::vector<Point> points;
+    size_t actAt = 0;
+    std::function<void()> action;
     void Dot(float x, float y, uint32_t bgr, int width) override
     {
         points.push_back({x, y, bgr, width, Clock::now()});
+        if (points.size() == actAt && action)
+            action();
     }
 };
 
@@ -167,13 +172,14 @@ Shown Look(const zibtest::ScreenMemory& screen, const Footprint& f)
     return s;
 }
 
-// The letter of `f`, plotted at the times of `pen` (its first point at
-// pen[0]), seen in the looks taken until `until`: from its first moments
-// the screen shows a small part of it, and every look shows every point
-// the pen plotted a lag before it.
-::testing::AssertionResult OnItsSchedule(const std::vector<TimedPen::Point>& pen, const Footprint& f,
-                                         const std::vector<std::pair<Clock::time_point, Shown>>& looks,
-                                         Clock::time_point until)
+using Seen = std::vector<std::pair<Clock::time_point, std::vector<Shown>>>;
+
+// Drawing `i`, whose footprint is `f`, plotted at the times of `pen`, seen
+// in the looks taken until `until`: from its first moments the screen
+// shows a small part of it, and every look shows every point the pen
+// plotted a lag before it.
+::testing::AssertionResult OnItsSchedule(const std::vector<TimedPen::Point>& pen, const Footprint& f, size_t i,
+                                         const Seen& looks, Clock::time_point until)
 {
     if (pen.empty() || f.pixels.empty())
         return ::testing::AssertionFailure() << "nothing was drawn where the screen can show it";
@@ -181,9 +187,10 @@ Shown Look(const zibtest::ScreenMemory& screen, const Footprint& f)
     const Clock::duration lag = Seconds(LagSeconds);
     size_t used = 0;
     bool seenAny = false;
-    for (const auto& [t, s] : looks) {
+    for (const auto& [t, all] : looks) {
         if (t < start || t >= until)
             continue;
+        const Shown& s = all[i];
         ++used;
         if (!seenAny && s.pixels > 0) {
             seenAny = true;
@@ -211,6 +218,14 @@ Shown Look(const zibtest::ScreenMemory& screen, const Footprint& f)
     return ::testing::AssertionSuccess();
 }
 
+// Something that draws on a board: a tile's click, a menu's handler.
+using Drawing = std::function<void(LetterBoard&)>;
+
+Drawing Tile(int16_t i)
+{
+    return [i](LetterBoard& b) { b.pic_Click(i); };
+}
+
 struct ScreenFrames : zibtest::BoardsOnScreen {
     void SetUp() override
     {
@@ -228,20 +243,19 @@ struct ScreenFrames : zibtest::BoardsOnScreen {
     }
 
     // Runs the drawings unpaced on a wiped board, one after another, and
-    // gives the points of each; the board is wiped again on the screen
+    // gives the footprint of each; the board is wiped again on the screen
     // afterwards, ready for the same drawings paced.
-    std::vector<std::vector<TimedPen::Point>> Unpaced(LetterBoard& b,
-                                                      const std::vector<std::function<void()>>& drawings)
+    std::vector<Footprint> Unpaced(LetterBoard& b, const std::vector<Drawing>& drawings)
     {
-        std::vector<std::vector<TimedPen::Point>> out;
+        std::vector<Footprint> out;
         Pacer::SetEnabled(false);
         Wipe(b);
         for (const auto& draw : drawings) {
             TimedPen pen;
             b.SetRecorder(&pen);
-            draw();
+            draw(b);
             b.SetRecorder(nullptr);
-            out.push_back(pen.points);
+            out.push_back(FootprintOf(b, pen.points));
         }
         Wipe(b);
         Pacer::SetEnabled(true);
@@ -257,40 +271,32 @@ struct ScreenFrames : zibtest::BoardsOnScreen {
         b.mnuclear1_Click();
     }
 
-    // Splits the paced points into drawings of the unpaced points' sizes,
-    // and checks each against the screen looks in its own time.
-    void ExpectEachOnItsSchedule(LetterBoard& b, const TimedPen& paced,
-                                 const std::vector<std::vector<TimedPen::Point>>& unpaced,
-                                 const std::vector<std::pair<Clock::time_point, std::vector<Shown>>>& looks)
+    // Splits the paced points into the drawings of the footprints, and
+    // checks each against the screen looks in its own time.
+    static void ExpectEachOnItsSchedule(const TimedPen& paced, const std::vector<Footprint>& prints,
+                                        const Seen& looks)
     {
         size_t total = 0;
-        for (const auto& d : unpaced)
-            total += d.size();
+        for (const Footprint& f : prints)
+            total += f.points;
         ASSERT_EQ(paced.points.size(), total) << "the paced drawing plotted other points";
         size_t from = 0;
-        for (size_t i = 0; i < unpaced.size(); ++i) {
+        for (size_t i = 0; i < prints.size(); ++i) {
             const std::vector<TimedPen::Point> pen(paced.points.begin() + from,
-                                                   paced.points.begin() + from + unpaced[i].size());
-            from += unpaced[i].size();
+                                                   paced.points.begin() + from + prints[i].points);
+            from += prints[i].points;
             const Clock::time_point until =
                 from < paced.points.size() ? paced.points[from].at : pen.back().at + Seconds(LagSeconds);
-            std::vector<std::pair<Clock::time_point, Shown>> mine;
-            for (const auto& [t, all] : looks)
-                mine.push_back({t, all[i]});
-            EXPECT_TRUE(OnItsSchedule(pen, FootprintOf(b, unpaced[i]), mine, until)) << "drawing " << i + 1;
+            EXPECT_TRUE(OnItsSchedule(pen, prints[i], i, looks, until)) << "drawing " << i + 1;
         }
     }
 
-    // Looks at the footprints of the drawings on the screen until Stop.
-    std::unique_ptr<Looks<std::vector<Shown>>> Watch(LetterBoard& b,
-                                                     const std::vector<std::vector<TimedPen::Point>>& drawings)
+    // Looks at the footprints on the screen until Stop.
+    std::unique_ptr<Looks<std::vector<Shown>>> Watch(const std::vector<Footprint>& prints)
     {
-        auto prints = std::make_shared<std::vector<Footprint>>();
-        for (const auto& d : drawings)
-            prints->push_back(FootprintOf(b, d));
-        return std::make_unique<Looks<std::vector<Shown>>>([this, prints] {
+        return std::make_unique<Looks<std::vector<Shown>>>([this, &prints] {
             std::vector<Shown> seen;
-            for (const Footprint& f : *prints)
+            for (const Footprint& f : prints)
                 seen.push_back(Look(screen, f));
             return seen;
         });
@@ -303,14 +309,9 @@ struct FramesCase {
     const char* what;
     std::function<LetterBoard&(ScreenFrames&)> open;
     int16_t speed;
-    // Actions that each draw, one after another.
-    std::vector<std::function<void(LetterBoard&)>> draws;
+    // Drawings, one after another.
+    std::vector<Drawing> draws;
 };
-
-std::function<void(LetterBoard&)> Tile(int16_t i)
-{
-    return [i](LetterBoard& b) { b.pic_Click(i); };
-}
 
 template <class B>
 std::function<LetterBoard&(ScreenFrames&)> Board()
@@ -333,19 +334,16 @@ TEST_F(ScreenFrames, EveryFrameShowsWhatThePenHasDrawnFromTheLettersFirstPoint)
         SCOPED_TRACE(c.what);
         LetterBoard& b = c.open(*this);
         b.mnuspd_Click(c.speed);
-        std::vector<std::function<void()>> draws;
-        for (const auto& d : c.draws)
-            draws.push_back([&b, d] { d(b); });
-        const auto unpaced = Unpaced(b, draws);
+        const auto prints = Unpaced(b, c.draws);
 
         TimedPen paced;
-        auto looks = Watch(b, unpaced);
+        auto looks = Watch(prints);
         b.SetRecorder(&paced);
-        for (const auto& draw : draws)
-            draw();
+        for (const Drawing& draw : c.draws)
+            draw(b);
         b.SetRecorder(nullptr);
         QTest::qWait(100);
-        ExpectEachOnItsSchedule(b, paced, unpaced, looks->Stop());
+        ExpectEachOnItsSchedule(paced, prints, looks->Stop());
         Forms::Unload(&b);
     }
 }
@@ -355,29 +353,22 @@ TEST_F(ScreenFrames, ALetterWhoseClickWaitedIsSeenFrameByFrameAndSoIsTheOneBefor
     // Y, and A clicked with the real mouse while Y is drawn: Y is seen as
     // it is drawn before A's page wipes it, and A as it is drawn after.
     auto& b = OpenBoard<fzibengc02>();
-    const auto unpaced = Unpaced(b, {[&] { b.pic_Click(25); }, [&] { b.pic_Click(1); }});
+    const auto prints = Unpaced(b, {Tile(25), Tile(1)});
 
     // The click is made from a thread of its own, so that the pen is not
     // held up while it is made.
-    struct ClickDuring : TimedPen {
-        std::function<void()> click;
-        void Dot(float x, float y, uint32_t bgr, int width) override
-        {
-            TimedPen::Dot(x, y, bgr, width);
-            if (points.size() == 100)
-                click();
-        }
-    } paced;
+    TimedPen paced;
     std::thread clicking;
     const QPoint a = b.pic[1]->mapToGlobal(b.pic[1]->rect().center());
-    paced.click = [&] { clicking = std::thread([a] { zibtest::XClickAt(a); }); };
-    auto looks = Watch(b, unpaced);
+    paced.actAt = 100;
+    paced.action = [&] { clicking = std::thread([a] { zibtest::XClickAt(a); }); };
+    auto looks = Watch(prints);
     b.SetRecorder(&paced);
     b.pic_Click(25);
     clicking.join();
     zibtest::WaitForKeptInput();
     b.SetRecorder(nullptr);
-    ExpectEachOnItsSchedule(b, paced, unpaced, looks->Stop());
+    ExpectEachOnItsSchedule(paced, prints, looks->Stop());
 }
 
 namespace {
